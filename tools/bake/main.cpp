@@ -2,10 +2,14 @@
 #include "bake/Oven.hpp"
 #include "bake/picture/PictureFiles.hpp"
 #include "bake/picture/PictureJobs.hpp"
+#include "bake/sound/SoundJobs.hpp"
+#include "bake/sound/Spectrogram.hpp"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <thread>
 
 using namespace vellmoor::bake;
@@ -45,6 +49,7 @@ void writeContactSheet(const Options& options, const std::vector<Job>& jobs) {
         for (const fs::path name : job.outputs)
             if (name.extension() == ".jpg" || name.extension() == ".png")
                 exhibits.push_back({name.filename().string(), readPicture(options.oven.assets / name)});
+            else exhibits.push_back(spectrogram(options.oven.assets / name));
     writePng(contactSheet(exhibits), options.sheet);
 }
 
@@ -58,6 +63,9 @@ int bake(const Options& options) {
     }
 
     std::vector<Job> jobs = pictureJobs(library, masters);
+    std::ranges::move(musicJobs(chosen(options, "sound", ".abc")), std::back_inserter(jobs));
+    std::ranges::move(effectJobs(options.source / "sound" / "orchestra.orc", chosen(options, "sound", ".sfx")),
+                      std::back_inserter(jobs));
     if (jobs.empty()) throw std::runtime_error("nothing to bake");
 
     const auto errors = Oven(options.oven, std::cout).bake(jobs);
