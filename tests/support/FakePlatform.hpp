@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/Engine.hpp"
+
+#include <algorithm>
+#include <map>
+
+namespace vellmoor {
+
+/// A machine without files: every picture is 100 by 100 and every sound lasts a second, unless its name holds
+/// "missing".
+class FakePlatform : public Graphics, public AudioDevice, public System {
+public:
+    operator Platform() { return {*this, *this, *this}; } // NOLINT(google-explicit-constructor)
+
+    Device simulated;
+    std::map<int, std::string> playing;
+    std::map<int, double> volumes;
+    std::vector<std::string> started;
+    std::vector<std::string> missing;
+
+    std::shared_ptr<Texture> picture(std::string_view name) override {
+        return isMissing(name) ? nullptr : std::make_shared<Blank>(Vec2(100, 100));
+    }
+    std::shared_ptr<Texture> lettering(std::string_view text, const TextStyle& style) override {
+        return std::make_shared<Blank>(
+            Vec2(style.width > 0 ? style.width : style.size * 0.5 * text.size(), style.size));
+    }
+
+    std::optional<Duration> lengthOf(std::string_view file) override {
+        return isMissing(file) ? std::nullopt : std::optional(1000ms);
+    }
+    void play(int channel, std::string_view file, bool /*looping*/) override {
+        playing[channel] = started.emplace_back(file);
+    }
+    void stop(int channel) override { playing.erase(channel); }
+    void setVolume(int channel, double volume) override { volumes[channel] = volume; }
+
+    [[nodiscard]] const Device& device() const override { return simulated; }
+    [[nodiscard]] LocalTime localTime() const override { return {2024, 6, 1, 21, 30, 0}; }
+    void openLink(std::string_view /*address*/) override {}
+    void hideCursor() override {}
+    void reportMissing(std::string_view what) override { missing.emplace_back(what); }
+
+private:
+    struct Blank : Texture {
+        explicit Blank(Vec2 extent) : extent(extent) {}
+        [[nodiscard]] Vec2 size() const override { return extent; }
+        Vec2 extent;
+    };
+
+    static bool isMissing(std::string_view name) { return name.find("missing") != name.npos; }
+};
+
+inline void runFor(Engine& engine, Duration time) {
+    for (Steps left = std::chrono::ceil<Steps>(time); left > Steps(0); --left) engine.step();
+}
+
+} // namespace vellmoor
