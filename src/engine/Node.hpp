@@ -59,6 +59,7 @@ public:
     Node& onTouch(TouchHandler handler);
     Node& named(std::string scriptName);
     [[nodiscard]] bool listens() const { return touchHandler != nullptr; }
+    [[nodiscard]] bool letsTapsPass() const { return !claimsTaps; }
 
     /// Sends the rest of the present touch here, wherever it goes.
     void takeFocus();

@@ -84,7 +84,7 @@ public:
     /// Shows a web page. Anything but an http or https address is refused.
     virtual void openLink(std::string_view address) = 0;
     virtual void hideCursor() = 0;
-    /// The game asked for a picture, a sound or a scene that does not exist.
+    /// The game asked for a picture or a sound that does not exist.
     virtual void reportMissing(std::string_view what) = 0;
 };
 

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/Lock.hpp"
+#include "stagehand/SceneCatalogue.hpp"
+#include "stagehand/Transition.hpp"
+
+namespace vellmoor {
+
+class SavedGame;
+
+/// The scene manager. It shows one scene at a time, and over it at most one item view.
+class Stagehand {
+public:
+    /// What the HUD does when scenes and views come and go.
+    class Listener {
+    public:
+        virtual void showBackButton() = 0;
+        virtual void hideBackButton() = 0;
+        /// A change has been accepted, and the new scene is about to be built.
+        virtual void makeWayFor(std::string_view scene) = 0;
+
+    protected:
+        ~Listener() = default;
+    };
+
+    /// Its layers go into `parent`. `game` is only handed on to the scenes.
+    Stagehand(Group& parent, const Screen& screen, SavedGame& saved, SceneCatalogue catalogue, Game& game);
+
+    void setListener(Listener& newListener) { listener = &newListener; }
+
+    /// Returns false, and changes nothing, if that scene is already shown, `busy` is raised or there is no such scene.
+    /// Otherwise `busy` is held to the end of the transition.
+    bool changeScene(std::string_view name, Transition transition = noEffect);
+    /// The same, but cleans up the present scene first if the change is going to happen.
+    bool leaveFor(std::string_view name, Transition transition = noEffect);
+    /// For tools: `leaveFor`, even while `busy` is raised, and even to build the present scene again.
+    bool forceScene(std::string_view name, Transition transition);
+
+    /// Replaces any other view at once. Returns false if there is no such view.
+    bool showInventoryPop(std::string_view name);
+    /// Cleans up the open view, if there is one, and fades it out.
+    void hideInventoryPop();
+
+    /// The scene last accepted, even while it is still coming in.
+    const std::string& sceneName() const { return sceneName_; }
+    /// The scene on show, which is the old one until a transition ends. Null before the first.
+    Scene* currentScene() const { return current; }
+    bool isChangingScene() const { return static_cast<bool>(transitionHold); }
+    bool isCloseUp() const;
+    /// Where the journal, the map and the hint guide close back to.
+    const std::string& returnScene() const { return returnScene_; }
+
+    /// The name of the open item view; empty when there is none.
+    const std::string& currentInventoryPop() const { return itemViewName; }
+    bool hasItemView() const { return itemView != nullptr; }
+
+    /// Its coordinates are those of a scene at rest.
+    const Group& view() const { return stagehandView; }
+
+private:
+    const SceneCatalogue::Factory* lookUp(std::string_view name) const;
+    bool accepts(std::string_view name) const;
+    void begin(std::string name, Transition transition);
+    void play(Transition transition);
+    void coverWith(Color color);
+    void endTransition();
+    void forgetItemView();
+
+    Engine& engine;
+    SavedGame& saved;
+    SceneCatalogue catalogue;
+    Game& game;
+    Listener* listener = nullptr;
+
+    Group& stagehandView;
+    Group& currentView = stagehandView.addGroup();
+    Group& nextView = stagehandView.addGroup();
+    Group& effectView = stagehandView.addGroup();
+    Group& invPopUpView = stagehandView.addGroup(sceneCentre);
+
+    Scene* current = nullptr;
+    Scene* incoming = nullptr;
+    Scene* itemView = nullptr;
+    std::string sceneName_;
+    std::string returnScene_;
+    std::string itemViewName;
+    Hold transitionHold;
+    Director director{engine};
+};
+
+} // namespace vellmoor
