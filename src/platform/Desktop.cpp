@@ -1,0 +1,129 @@
+#include "platform/Desktop.hpp"
+
+#include "platform/Devices.hpp"
+#include "platform/MixerAudio.hpp"
+#include "platform/Pacer.hpp"
+
+#include <SDL.h>
+
+#include <ctime>
+#include <iostream>
+
+namespace vellmoor {
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class T>
+std::unique_ptr<T, decltype(&SDL_free)> owned(T* pointer) {
+    return {pointer, SDL_free};
+}
+
+std::string preferredLanguage() {
+    const auto locales = owned(SDL_GetPreferredLocales());
+    if (!locales || !locales->language) return "en";
+    return languageCode(locales->language, locales->country ? locales->country : "");
+}
+
+} // namespace
+
+Desktop::Desktop(const fs::path& assets, Device device, bool fullscreen)
+    : device_(std::move(device)), window(device_.size, fullscreen ? Window::Mode::fullscreen : Window::Mode::windowed),
+      graphics(assets), audio(MixerAudio::open(assets)) {
+    device_.language = preferredLanguage();
+    if (const fs::path icon = assets / "images" / "vellmoor.png"; fs::exists(icon)) window.setIcon(Pixels::load(icon));
+}
+
+fs::path Desktop::findAssets() {
+    const auto base = owned(SDL_GetBasePath());
+    const fs::path home = base ? base.get() : ".";
+    for (const fs::path& folder : {home / "assets", home / VELLMOOR_INSTALLED_ASSETS})
+        if (fs::is_directory(folder / "images")) return folder;
+    throw std::runtime_error("the game's pictures and sounds are not in " + (home / "assets").string());
+}
+
+fs::path Desktop::documentsFolder() {
+    const auto folder = owned(SDL_GetPrefPath("", "vellmoor"));
+    if (!folder) throw std::runtime_error(std::string("there is no folder for saved games: ") + SDL_GetError());
+    return folder.get();
+}
+
+void Desktop::run(Engine& engine) {
+    Pacer pacer;
+    for (auto last = std::chrono::steady_clock::now(); pollInput(engine);) {
+        const auto now = std::chrono::steady_clock::now();
+        const Steps due = pacer.stepsFor(now - std::exchange(last, now));
+        if (due == Steps(0)) {
+            SDL_Delay(1);
+            continue;
+        }
+        for (Steps step{}; step < due; ++step) engine.step();
+        renderer.draw(engine.stage.frame(), device_.size, engine.clock.elapsed(), {0, window.viewport()});
+        window.present();
+    }
+}
+
+bool Desktop::pollInput(Engine& engine) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        switch (event.type) {
+        case SDL_QUIT: return false;
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: handleMouse(event, engine); break;
+        case SDL_FINGERMOTION:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP: handleFinger(event, engine); break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                finger.reset();
+                engine.lift(engine.pointer());
+            }
+            break;
+        default: break;
+        }
+    }
+    return true;
+}
+
+void Desktop::handleMouse(const SDL_Event& event, Engine& engine) {
+    if (finger) return;
+    const auto onStage = [&](int x, int y) { return window.toStage({x / window.size().x, y / window.size().y}); };
+    if (event.type == SDL_MOUSEMOTION) engine.move(onStage(event.motion.x, event.motion.y));
+    else if (event.button.button != SDL_BUTTON_LEFT) return;
+    else if (event.type == SDL_MOUSEBUTTONDOWN) engine.press(onStage(event.button.x, event.button.y));
+    else engine.lift(onStage(event.button.x, event.button.y));
+}
+
+void Desktop::handleFinger(const SDL_Event& event, Engine& engine) {
+    // A touch pad reports fingers too, but it already moves the mouse.
+    if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+    if (!finger && event.type == SDL_FINGERDOWN) finger = event.tfinger.fingerId;
+    if (finger != event.tfinger.fingerId) return;
+
+    const Vec2 point = window.toStage({event.tfinger.x, event.tfinger.y});
+    if (event.type == SDL_FINGERDOWN) engine.press(point);
+    else if (event.type == SDL_FINGERMOTION) engine.move(point);
+    else {
+        engine.lift(point);
+        finger.reset();
+    }
+}
+
+LocalTime Desktop::localTime() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {1900 + local.tm_year, 1 + local.tm_mon, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+void Desktop::openLink(std::string_view address) {
+    // SDL hands the address to the browser's launcher as one argument; no shell reads it.
+    if (!isWebAddress(address) || SDL_OpenURL(std::string(address).c_str()) != 0)
+        std::cerr << "vellmoor: cannot open the link " << address << '\n';
+}
+
+void Desktop::hideCursor() { SDL_ShowCursor(SDL_DISABLE); }
+
+void Desktop::reportMissing(std::string_view what) { std::cerr << "vellmoor: missing " << what << '\n'; }
+
+} // namespace vellmoor

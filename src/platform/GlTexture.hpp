@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/Platform.hpp"
+
+namespace vellmoor {
+
+/// A texture that goes to OpenGL only when it is first drawn, so that a game that is never drawn needs no context.
+class GlTexture : public Texture {
+public:
+    GlTexture() = default;
+    GlTexture(const GlTexture&) = delete;
+    GlTexture& operator=(const GlTexture&) = delete;
+    ~GlTexture() override;
+
+    /// Binds it to the active unit, ready to be drawn at this many screen pixels to one of its own units.
+    virtual void bind(double scale) = 0;
+    /// After `bind`: the pixels that it should cover exactly, if it was made for this very scale.
+    [[nodiscard]] virtual std::optional<Vec2> exactSize() const { return std::nullopt; }
+    /// After `bind`.
+    [[nodiscard]] virtual bool isOpaque() const { return false; }
+
+protected:
+    /// Binds the OpenGL object. Returns true if it had to be created, and so is empty.
+    bool bindName();
+
+private:
+    unsigned name = 0;
+};
+
+/// The colour buffer of something drawn off the screen.
+class TargetTexture : public GlTexture {
+public:
+    TargetTexture(int width, int height);
+    ~TargetTexture() override;
+
+    [[nodiscard]] Vec2 size() const override { return extent; }
+    void bind(double /*scale*/) override { bindName(); }
+    [[nodiscard]] unsigned framebuffer() const { return framebuffer_; }
+
+private:
+    Vec2 extent;
+    unsigned framebuffer_ = 0;
+};
+
+} // namespace vellmoor

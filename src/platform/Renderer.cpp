@@ -1,0 +1,153 @@
+#include "platform/Renderer.hpp"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vellmoor {
+namespace {
+
+/// A distorted quad is drawn as a grid of this many cells a side; as two triangles it would crease along a diagonal.
+constexpr int gridCells = 24;
+constexpr int verticesPerCell = 6;
+
+void appendGrid(std::vector<float>& vertices, int cells) {
+    constexpr std::array<std::array<int, 2>, verticesPerCell> cell{{{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}}};
+    for (int row = 0; row < cells; ++row)
+        for (int column = 0; column < cells; ++column)
+            for (const auto [x, y] : cell) {
+                vertices.push_back(static_cast<float>(column + x) / static_cast<float>(cells));
+                vertices.push_back(static_cast<float>(row + y) / static_cast<float>(cells));
+            }
+}
+
+bool isParallelogram(const Corners& c) {
+    return (c.topLeft + c.bottomRight - c.topRight - c.bottomLeft).length() < 0.01;
+}
+
+bool isUpright(const Corners& c) {
+    return isParallelogram(c) && c.topLeft.y == c.topRight.y && c.topLeft.x == c.bottomLeft.x &&
+           c.topLeft.x < c.topRight.x && c.topLeft.y < c.bottomLeft.y;
+}
+
+/// The quad moved onto whole pixels and given this size in them, so that small type is not blurred.
+Corners snapped(const Corners& corners, Vec2 pixels, double scale) {
+    const Vec2 min = Vec2(std::round(corners.topLeft.x * scale), std::round(corners.topLeft.y * scale)) / scale;
+    const Vec2 max = min + pixels / scale;
+    return {min, {min.x, max.y}, max, {max.x, min.y}};
+}
+
+void setBlend(Blend blend, bool opaque) {
+    if (opaque && blend == Blend::normal) return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    const GLenum behind = blend == Blend::add      ? GL_ONE
+                          : blend == Blend::screen ? GL_ONE_MINUS_SRC_COLOR
+                                                   : GL_ONE_MINUS_SRC_ALPHA;
+    // Light adds no cover: in a snapshot, the black around a glow must stay transparent.
+    if (blend == Blend::normal) glBlendFunc(GL_ONE, behind);
+    else glBlendFuncSeparate(GL_ONE, behind, GL_ZERO, GL_ONE);
+}
+
+void bindTarget(const Renderer::Target& target) {
+    const auto whole = [](double value) { return static_cast<int>(std::lround(value)); };
+    const Bounds& view = target.viewport;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(whole(view.min.x), whole(view.min.y), whole(view.size().x), whole(view.size().y));
+}
+
+/// A texture keeps its top row first, which to OpenGL is the bottom.
+Transform intoTexture(Vec2 size) { return {{2 / size.x, 0}, {0, 2 / size.y}, {-1, -1}}; }
+Transform ontoScreen(Vec2 size) { return {{2 / size.x, 0}, {0, -2 / size.y}, {-1, 1}}; }
+
+GlTexture& ours(Texture* texture) { return static_cast<GlTexture&>(*texture); }
+
+} // namespace
+
+Renderer::Renderer() {
+    std::vector<float> vertices;
+    appendGrid(vertices, 1);
+    appendGrid(vertices, gridCells);
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glDisable(GL_DITHER);
+}
+
+Renderer::~Renderer() {
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteVertexArrays(1, &vertexArray);
+}
+
+void Renderer::draw(const DrawList& frame, Vec2 size, Duration time, const Target& target) {
+    seconds = std::chrono::duration<double>(time % 1h).count();
+    layersUsed = 0;
+    const Transform toClip = target.framebuffer == 0 ? ontoScreen(size) : intoTexture(size);
+    drawPass(frame, {target, toClip, target.viewport.size().x / size.x}, 1);
+    layers.resize(layersUsed);
+}
+
+Pixels Renderer::capture(const DrawList& frame, Vec2 size, Duration time) {
+    Pixels pixels(static_cast<int>(size.x), static_cast<int>(size.y));
+    const TargetTexture texture(pixels.width, pixels.height);
+    draw(frame, size, time, {texture.framebuffer(), {{}, size}});
+    glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data.data());
+    return pixels;
+}
+
+void Renderer::drawPass(const DrawList& frame, const Pass& pass, float clearAlpha) {
+    bindTarget(pass.target);
+    glClearColor(0, 0, 0, clearAlpha);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (const Quad& quad : frame) {
+        const Bounds clip = pass.toClip(quad.corners).bounds();
+        if (clip.max.x > -1 && clip.min.x < 1 && clip.max.y > -1 && clip.min.y < 1) drawQuad(quad, pass);
+    }
+}
+
+TargetTexture& Renderer::drawContent(const Quad& quad, const Pass& outer) {
+    const Vec2 pixels(std::max(1.0, std::ceil(quad.size.x * outer.scale)),
+                      std::max(1.0, std::ceil(quad.size.y * outer.scale)));
+    if (layers.size() == layersUsed) layers.emplace_back();
+    auto& slot = layers[layersUsed++];
+    if (!slot || slot->size() != pixels)
+        slot = std::make_unique<TargetTexture>(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+
+    TargetTexture& layer = *slot;
+    drawPass(*quad.content, {{layer.framebuffer(), {{}, pixels}}, intoTexture(quad.size), outer.scale}, 0);
+    bindTarget(outer.target);
+    return layer;
+}
+
+void Renderer::drawQuad(const Quad& quad, const Pass& pass) {
+    GlTexture* texture = quad.content ? &drawContent(quad, pass) : quad.texture ? &ours(quad.texture) : nullptr;
+    for (GLenum unit = GL_TEXTURE1; const PlacedMask& mask : quad.masks) {
+        glActiveTexture(unit++);
+        ours(mask.texture).bind(pass.scale / (mask.toUnit.xAxis * mask.texture->size()).length());
+    }
+    glActiveTexture(GL_TEXTURE0);
+
+    Corners corners = quad.corners;
+    if (texture) {
+        const Vec2 source = texture->size() * quad.region.size();
+        texture->bind(pass.scale * std::max((corners.topRight - corners.topLeft).length() / source.x,
+                                            (corners.bottomLeft - corners.topLeft).length() / source.y));
+        if (const auto exact = texture->exactSize(); exact && isUpright(corners))
+            corners = snapped(corners, *exact, pass.scale);
+    }
+
+    const Program::Kind kind{texture != nullptr, quad.cornerRadius > 0 || quad.outlineWidth > 0, quad.filter.kind,
+                             static_cast<int>(quad.masks.size())};
+    programs.try_emplace(kind, kind).first->second.use(quad, corners, pass.toClip, seconds);
+    setBlend(quad.blend, (!texture || texture->isOpaque()) && quad.alpha >= 1 && !kind.rounded && kind.masks == 0 &&
+                             kind.filter != Filter::Kind::linearWipe);
+    if (isParallelogram(corners)) glDrawArrays(GL_TRIANGLES, 0, verticesPerCell);
+    else glDrawArrays(GL_TRIANGLES, verticesPerCell, verticesPerCell * gridCells * gridCells);
+}
+
+} // namespace vellmoor
