@@ -5,7 +5,6 @@
 namespace vellmoor {
 namespace {
 
-constexpr int lastStoryPhase = 7;
 constexpr int journalPageCount = 9;
 
 template <class T>

@@ -138,7 +138,7 @@ bool Stagehand::showInventoryPop(std::string_view name) {
     invPopUpView.setScale(0.8);
     invPopUpView.show(replacesAnother);
     director.animate(invPopUpView, itemViewFadeTime).fadeTo(1);
-    director.animate(invPopUpView, 1500ms).scaleTo(1).ease(Ease::outElastic).holdingBusy();
+    director.animate(invPopUpView, itemViewOpeningTime).scaleTo(1).ease(Ease::outElastic).holdingBusy();
     itemViewName = name;
     itemView = &invPopUpView.adopt((*factory)(game));
     return true;

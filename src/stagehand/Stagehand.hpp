@@ -23,6 +23,8 @@ public:
         ~Listener() = default;
     };
 
+    static constexpr Duration itemViewOpeningTime = 1500ms;
+
     /// Its layers go into `parent`. `game` is only handed on to the scenes.
     Stagehand(Group& parent, const Screen& screen, SavedGame& saved, SceneCatalogue catalogue, Game& game);
 

@@ -1,7 +1,7 @@
 #include "runtime/SavedGame.hpp"
 
 #include "../../tools/fuzz/SaveCheck.hpp"
-#include "TemporaryFolder.hpp"
+#include "playtest/TemporaryFolder.hpp"
 #include "runtime/DiskFolder.hpp"
 #include "runtime/MemoryFolder.hpp"
 
@@ -23,7 +23,7 @@ class SavedGameTest : public testing::Test {
 protected:
     /// English, and a German whose item names all begin with "das".
     SavedGameTest() {
-        const auto source = std::filesystem::path(__FILE__).parent_path() / "../../text";
+        const auto source = std::filesystem::path(VELLMOOR_SOURCE_DIR) / "text";
         for (const std::string table : {"text_ui_", "text_game_", "text_hints_", "text_invnames_"})
             for (const std::string code : {"en", "de"})
                 std::filesystem::copy(source / (table + "en.txt"), texts.path() / (table + code + ".txt"));

@@ -1,0 +1,172 @@
+#include "support/StandInGame.hpp"
+
+namespace vellmoor {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using HudTest = StandInGame;
+
+TEST_F(HudTest, TheToolsWorkOnlyOutOfTheOpenSatchelAndCloseBackToTheRoom) {
+    for (const auto& [button, scene] : {std::pair<std::string, std::string>{"map", "map"}, {"hint", "hints"}}) {
+        play("tap " + button + "\n expect scene vm2_foyer");
+        play("tap satchel\n expect sound sfx_inv_open\n wait 300\n tap " + button + "\n expect scene " + scene);
+        play("settle");
+        EXPECT_FALSE(canTap("satchel") || canTap("menu"));
+        play("tap close\n settle\n expect scene vm2_foyer");
+    }
+    EXPECT_THAT(log, ElementsAre("vm2_foyer: cleanUp", "map: cleanUp", "vm2_foyer: cleanUp", "hints: cleanUp"));
+
+    play("set hint 120 done\n tap satchel\n wait 300\n tap hint\n expect scene vm2_foyer");
+}
+
+TEST_F(HudTest, TheLastModeAskedForWins) {
+    hud().changeHUDfromGameToMap();
+    hud().changeHUDtoGame();
+    hud().changeHUDfromGameToMenu();
+    player.wait(1s);
+    for (const char* button : {"satchel", "map", "hint", "menu", "close"}) EXPECT_FALSE(canTap(button)) << button;
+}
+
+TEST_F(HudTest, TheJournalTurnsThroughItsPagesInTheOrderTheyWereFound) {
+    play("select invBlankJournal\n expect selected invBlankJournal\n select invBlankJournal\n expect selected none");
+    play("set page page4\n set page page2\n select invBlankJournal\n expect scene journal_page2\n settle");
+    log.clear();
+    play("tap next\n tap previous\n tap previous\n tap next");
+    EXPECT_THAT(log, ElementsAre("journal_page2: back to page4", "journal_page2: forward to page2"));
+}
+
+TEST_F(HudTest, TheXLeavesTheInstructionsForTheMenuAndTheLastScreenForTheCredits) {
+    player.enter("instructions_page7");
+    hud().isInstructions = true;
+    hud().currentInstructionsPage = 7;
+    hud().changeHUDfromGameToJournal();
+    play("wait 700\n tap next\n settle\n tap next\n expect scene instructions_page8\n tap close\n expect scene "
+         "mainmenu");
+
+    hud().isOtherGames2 = true;
+    hud().changeHUDfromGameToMap();
+    play("settle\n tap close\n expect scene credits2");
+    EXPECT_FALSE(hud().isInstructions || hud().isOtherGames2);
+}
+
+TEST_F(HudTest, ASecondTapOnTheLeavingXSparesTheScene) {
+    play("give invStickerAlbum\n select invStickerAlbum\n settle\n tap close\n wait 400\n expect busy false\n tap "
+         "close");
+    EXPECT_THAT(log, ElementsAre("inventorypop_3: cleanUp"));
+}
+
+TEST_F(HudTest, TheMenuButtonOverAViewGetsThroughWhateverHoldsTheLock) {
+    play("give invStickerAlbum\n select invStickerAlbum\n settle\n tap menu\n wait 416\n expect busy true");
+    game().engine.director.after(2s, [] {}).holdingBusy();
+    play("wait 1900\n expect scene vm2_foyer\n wait 100\n expect scene mainmenu");
+    EXPECT_THAT(log, ElementsAre("inventorypop_3: cleanUp", "vm2_foyer: cleanUp"));
+}
+
+TEST_F(HudTest, TheMenuButtonStopsEveryLoopSoThatEachCanStartAgain) {
+    game().sound.playLoopingSFX("crickets");
+    game().sound.playLoopingSFX("generator");
+    game().sound.playAmbientSFX(sfxAmbientBirds, 1, 2s, 2s);
+    play("tap menu\n wait 2500");
+    EXPECT_FALSE(game().engine.audio.isPlaying(3) || game().engine.audio.isPlaying(4));
+
+    game().sound.playLoopingSFX("crickets");
+    EXPECT_THAT(machine.started, ElementsAre("crickets.wav", "generator.wav", "sfx_button.wav", "crickets.wav"));
+}
+
+TEST_F(HudTest, WrongItemsAreNamedAndAnsweredInTurn) {
+    play("give invOldCoin2\n select invOldCoin2");
+    for (const char* answer : {"The old coin seems to have no effect.", "The old coin won’t work here.",
+                               "Maybe you need to try something else.", "The old coin seems"}) {
+        hud().popWrongItemText();
+        EXPECT_TRUE(labelSaying(answer)) << answer;
+    }
+}
+
+TEST_F(HudTest, ATextLivesByItsOwnClock) {
+    const auto showsAfter = [this](Duration time) {
+        player.wait(time);
+        return labelSaying("Maybe") != nullptr;
+    };
+    hud().popText(Text::itemWontWork);
+    player.wait(4500ms); // Half faded.
+    hud().popText(Text::trySomethingElse);
+    EXPECT_TRUE(showsAfter(4900ms));
+    EXPECT_FALSE(showsAfter(100ms));
+
+    hud().popText(Text::trySomethingElse, {.fadeIn = true, .delay = 2s, .hold = true});
+    EXPECT_FALSE(showsAfter(1900ms));
+    EXPECT_TRUE(showsAfter(60s));
+    hud().releaseText();
+    EXPECT_FALSE(showsAfter(500ms));
+
+    hud().popText(Text::trySomethingElse, {.hold = true});
+    stagehand().changeScene("map", fade);
+    EXPECT_FALSE(showsAfter(0ms));
+}
+
+TEST_F(HudTest, TheHintCountdownRunsTenMinutesAcrossARestart) {
+    hud().startHintCountdown();
+    play("set hint 1 done\n wait 100000");
+    hud().startHintCountdown();
+    EXPECT_EQ(game().saved.hintTimeRemaining, 499s);
+
+    play("launch\n wait 498900");
+    EXPECT_EQ(saves.files["currenthint.txt"], "1");
+    play("wait 100");
+    EXPECT_EQ(saves.files["currenthint.txt"], "2");
+    EXPECT_FALSE(hud().hintIsDecrementing());
+
+    hud().startHintCountdown();
+    game().resetGame();
+    play("wait 2000");
+    EXPECT_EQ(saves.files["hinttimeremaining.txt"], "0");
+}
+
+TEST_F(HudTest, AJournalEntryFreesTheLockOnTimeEvenIfARedrawReplacesItsIcon) {
+    for (const auto& [page, redrawAt] : {std::pair{JournalPage::page2, 2000ms}, {JournalPage::page4, 4450ms}}) {
+        hud().updateInventory(invStamp, removeAndKeep, redrawAt);
+        hud().takeNote(page);
+        EXPECT_EQ(timeLocked(), 4600ms);
+        player.wait(1s);
+        EXPECT_TRUE(labelSaying("New journal entry!"));
+        EXPECT_TRUE(canTap("invBlankJournal"));
+        player.wait(4s);
+        EXPECT_FALSE(labelSaying("New journal entry!"));
+    }
+    EXPECT_EQ(saves.files["journalpages.txt"], "page2\npage4\n");
+
+    hud().takeNote(JournalPage::page2);
+    EXPECT_FALSE(busy());
+}
+
+TEST_F(HudTest, TheTutorialLeadsIntoTheGnomesViewAndNowhereElse) {
+    for (int round = 0; round < 2; ++round) {
+        player.enter("vm2_closeup_gnome");
+        log.clear();
+        hud().updateInventory(invGardenGnome);
+        hud().superItemTutorialIsActive = true;
+        player.wait(200ms);
+        hud().doSuperItemTutuorial();
+        play("tap 480 200\n wait 1000\n tap invGardenGnome\n expect view none");
+        EXPECT_TRUE(labelSaying("Click here to continue."));
+        EXPECT_THAT(log, IsEmpty());
+
+        play("tap satchel\n expect view inventorypop_1\n expect selected invGardenGnome\n settle");
+        EXPECT_FALSE(canTap("close") || canTap("menu") || canTap("back") || canTap("tutorial"));
+        game().resetGame();
+    }
+}
+
+TEST_F(HudTest, TheTutorialDoesNotFollowAPlayerWhoHasLeft) {
+    hud().updateInventory(invGardenGnome);
+    hud().superItemTutorialIsActive = true;
+    play("wait 100\n tap menu");
+    hud().doSuperItemTutuorial();
+    play("settle");
+    EXPECT_FALSE(canTap("tutorial") || hud().superItemTutorialIsActive);
+}
+
+} // namespace
+} // namespace vellmoor

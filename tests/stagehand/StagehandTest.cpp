@@ -1,0 +1,117 @@
+#include "support/StandInGame.hpp"
+
+namespace vellmoor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using StagehandTest = StandInGame;
+
+TEST_F(StagehandTest, EveryTransitionHoldsTheLockForItsTimeAndLeavesTheSceneAtRest) {
+    const std::pair<Transition, Duration> transitions[] = {
+        {noEffect, 17ms},     {fade, 1000ms},      {zoomAndFade({700, 200}), 1000ms},
+        {slideRight, 1200ms}, {slideLeft, 1200ms}, {fadeToColor(white), 600ms},
+        {slideUp, 1100ms},    {slideDown, 1100ms}, {slideDown2Screens, 2000ms}};
+    for (const auto& [transition, time] : transitions) {
+        const std::string next = stagehand().sceneName() == "map" ? "hints" : "map";
+        ASSERT_TRUE(stagehand().changeScene(next, transition));
+        EXPECT_NE(stagehand().currentScene()->name, next);
+        EXPECT_EQ(timeLocked(), time);
+
+        const Scene& scene = *stagehand().currentScene();
+        EXPECT_EQ(scene.name, next);
+        EXPECT_EQ(scene.parent()->children().size(), 1u);
+        EXPECT_EQ(scene.toStage(sceneCentre), stagehand().view().toStage(sceneCentre));
+    }
+}
+
+TEST_F(StagehandTest, ARefusedRequestChangesNothing) {
+    hud().popText(Text::trySomethingElse, {.hold = true});
+    const auto filesBefore = saves.files;
+
+    EXPECT_FALSE(stagehand().leaveFor("VM2_Foyer"));
+    {
+        const Hold hold = game().engine.busy.hold();
+        EXPECT_FALSE(stagehand().leaveFor("vm2_frontyard1"));
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(stagehand().leaveFor("vm2_nowhere"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "vellmoor: there is no scene named vm2_nowhere\n");
+
+    EXPECT_FALSE(busy());
+    play("wait 100\n expect scene vm2_foyer");
+    EXPECT_EQ(stagehand().returnScene(), "vm2_foyer");
+    EXPECT_EQ(saves.files, filesBefore);
+    EXPECT_THAT(log, IsEmpty());
+    EXPECT_TRUE(labelSaying("Maybe"));
+}
+
+TEST_F(StagehandTest, ANameDecidesWhatIsRememberedAndWhetherThereIsAWayBack) {
+    const struct {
+        std::string scene, room, returnScene;
+        bool backButton;
+    } visits[] = {
+        {"vm2_closeup_grandpa1", "vm2_foyer", "vm2_closeup_grandpa1", false},
+        {"vm2_closeup_gnome", "vm2_foyer", "vm2_closeup_gnome", true},
+        {"journal_page2", "vm2_foyer", "vm2_closeup_gnome", false},
+        {"map", "vm2_foyer", "vm2_closeup_gnome", false},
+        {"vm2_timevortex", "vm2_timevortex", "vm2_timevortex", false},
+        {"vm2_ending7", "vm2_timevortex", "vm2_ending7", false},
+    };
+    for (const auto& visit : visits) {
+        SCOPED_TRACE(visit.scene);
+        player.arrange([&](Game& game) { game.stagehand.changeScene(visit.scene, fade); });
+        EXPECT_THAT(saves.files["userdata.txt"], HasSubstr(visit.room + '\n'));
+        player.settle();
+        EXPECT_EQ(stagehand().returnScene(), visit.returnScene);
+        EXPECT_EQ(canTap("back"), visit.backButton);
+        EXPECT_EQ(canTap("satchel"), visit.scene != "vm2_ending7");
+    }
+}
+
+TEST_F(StagehandTest, ASavedRoomThatIsNoRoomContinuesInTheFirst) {
+    for (const std::string room : {"../../etc/passwd", "vm2_closeup_gnome", "inventorypop_1", "mainmenu"}) {
+        saves.files["userdata.txt"] = "true\n1\n1\n" + room + '\n';
+        player.launch();
+        EXPECT_EQ(game().saved.userSettings.rememberedRoom, "vm2_frontyard1") << room;
+    }
+}
+
+TEST_F(StagehandTest, TheOldScenesTimersAndHoldsEndWithIt) {
+    int ticks = 0;
+    stagehand().leaveFor("map", fade);
+    stagehand().currentScene()->every(300ms, [&] { ++ticks; }).holdingBusy();
+    EXPECT_EQ(timeLocked(), 1000ms);
+    player.wait(2s);
+    EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(StagehandTest, AViewHidesTheBackButtonAndIsCleanedUpWhenItGoes) {
+    player.enter("vm2_closeup_gnome");
+    log.clear();
+    stagehand().showInventoryPop("inventorypop_1");
+    EXPECT_EQ(timeLocked(), 1500ms);
+    EXPECT_FALSE(canTap("back"));
+
+    stagehand().showInventoryPop("inventorypop_1");
+    EXPECT_FALSE(busy());
+    stagehand().showInventoryPop("inventorypop_3");
+    EXPECT_EQ(timeLocked(), 1500ms);
+    stagehand().hideInventoryPop();
+    EXPECT_EQ(timeLocked(), 400ms);
+
+    play("wait 800\n expect view none\n tap back\n expect scene vm2_foyer");
+    EXPECT_THAT(log, ElementsAre("inventorypop_1: cleanUp", "inventorypop_3: cleanUp", "vm2_closeup_gnome: cleanUp"));
+}
+
+TEST_F(StagehandTest, AViewSweptAwayByATransitionIsCleanedUpAndForgotten) {
+    play("give invStickerAlbum\n select invStickerAlbum\n settle");
+    stagehand().changeScene("vm2_frontyard1", fade);
+    play("settle\n expect view none\n tap close\n settle\n expect scene vm2_frontyard1");
+    EXPECT_THAT(log, ElementsAre("inventorypop_3: cleanUp"));
+}
+
+} // namespace
+} // namespace vellmoor

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "playtest/Script.hpp"
+#include "playtest/TouchAreas.hpp"
+#include "runtime/MemoryFolder.hpp"
+#include "support/FakePlatform.hpp"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace vellmoor {
+
+/// The real runtime, scene manager and HUD around empty scenes, which only note what is done to them.
+class StandInGame : public testing::Test {
+protected:
+    class StandIn : public Scene {
+    public:
+        StandIn(Game& game, std::string sceneName, std::vector<std::string>* log) : Scene(game.engine), log(*log) {
+            name = std::move(sceneName);
+            hotspot("floor", sceneCentre, sceneArtSize * 2).onTouch([this](const Touch&) {
+                note("touch");
+                return true;
+            });
+        }
+        void goToNextJournalPage(JournalPage page) override { note("forward to " + pageId(page)); }
+        void goToPrevJournalPage(JournalPage page) override { note("back to " + pageId(page)); }
+
+    private:
+        void onCleanUp() override { note("cleanUp"); }
+        void note(const std::string& event) { log.push_back(name + ": " + event); }
+
+        std::vector<std::string>& log;
+    };
+
+    SceneCatalogue standIns() {
+        SceneCatalogue scenes;
+        for (const char* name :
+             {"tolk", "mainmenu", "credits2", "map", "hints", "journal_page2", "journal_page4", "instructions_page7",
+              "instructions_page8", "vm2_frontyard1", "vm2_foyer", "vm2_timevortex", "vm2_closeup_gnome",
+              "vm2_closeup_grandpa1", "vm2_ending7", "inventorypop_1", "inventorypop_3"})
+            scenes.add<StandIn>(name, name, &log);
+        return scenes;
+    }
+
+    /// Every test begins at rest in the foyer.
+    StandInGame() {
+        player.enter("vm2_foyer");
+        log.clear();
+    }
+
+    /// Runs a play script, and returns its failure.
+    std::optional<std::string> tryScript(const std::string& text) {
+        std::istringstream source(text);
+        return Script(player, [](Engine&, const std::filesystem::path&) {}).run(source, "script");
+    }
+    void play(const std::string& text) { EXPECT_EQ(tryScript(text), std::nullopt) << text; }
+
+    Game& game() { return player.game(); }
+    Hud& hud() { return game().hud; }
+    Stagehand& stagehand() { return game().stagehand; }
+    bool busy() { return static_cast<bool>(game().engine.busy); }
+    bool canTap(std::string_view name) { return pointReaching(game().engine, name).has_value(); }
+
+    /// Lets time pass until `busy` is free, and says how much did.
+    Duration timeLocked() {
+        const Duration start = game().engine.clock.elapsed();
+        Steps steps{};
+        for (; busy() && game().engine.clock.elapsed() - start < 60s; ++steps) game().engine.step();
+        return std::chrono::round<Duration>(steps);
+    }
+
+    /// The label on show whose text begins like this, or null.
+    const Label* labelSaying(std::string_view start) { return findLabel(game().engine.stage.root, start); }
+
+    std::vector<std::string> log;
+    FakePlatform machine;
+    MemoryFolder saves;
+    Player player{machine, saves, VELLMOOR_SOURCE_DIR, standIns()};
+
+private:
+    static const Label* findLabel(const Node& node, std::string_view start) {
+        if (!node.isShown()) return nullptr;
+        if (const auto* label = dynamic_cast<const Label*>(&node))
+            return label->text().starts_with(start) ? label : nullptr;
+        if (const auto* group = dynamic_cast<const Group*>(&node))
+            for (const auto& child : group->children())
+                if (const Label* found = findLabel(*child, start)) return found;
+        return nullptr;
+    }
+};
+
+} // namespace vellmoor
