@@ -9,7 +9,7 @@ Timer Timer::holdingBusy() {
     return *this;
 }
 
-void Timer::cancel() {
+void Timer::cancel() const {
     if (const auto record = task.lock()) record->end();
 }
 

@@ -15,7 +15,7 @@ public:
     /// Keeps `busy` raised until just before the last call.
     Timer holdingBusy();
     /// Its callback is not called again; an animated value stays where it is.
-    void cancel();
+    void cancel() const;
     [[nodiscard]] bool isPending() const;
 
 protected:

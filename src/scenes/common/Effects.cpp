@@ -1,0 +1,36 @@
+#include "scenes/common/Effects.hpp"
+
+namespace vellmoor {
+
+Group& addClouds(GameScene& scene, const Clouds& clouds) {
+    Group& sky = scene.addGroup();
+    sky.setMask(clouds.mask, sceneCentre);
+    for (const bool isSecond : {false, true}) {
+        Image& cloud = sky.addImage(clouds.picture, {isSecond ? clouds.restart : sceneCentre.x, clouds.y});
+        cloud.alpha = clouds.alpha;
+        cloud.scale.y = isSecond ? -1 : 1;
+        scene.whileAlive.eachFrame([&cloud, clouds] {
+            cloud.position.x += clouds.step;
+            if (cloud.position.x <= clouds.limit) return;
+            cloud.position.x = clouds.restart;
+            cloud.scale.y *= -1;
+        });
+    }
+    return sky;
+}
+
+void flicker(GameScene& scene, Node& light, const Flicker& style) {
+    scene.whileAlive.animate(light, style.change)
+        .fadeTo(scene.engine.random.between(style.dimmest, style.brightest) / 100.0)
+        .after(style.pause)
+        .then([&scene, &light, style] { flicker(scene, light, style); });
+}
+
+Timer shake(Director& director, Node& node, double step) {
+    return director.eachFrame([&node, step, rest = node.position] {
+        Random& random = node.engine.random;
+        node.position = rest + Vec2{random.between(-1, 1), random.between(-1, 1)} * step;
+    });
+}
+
+} // namespace vellmoor

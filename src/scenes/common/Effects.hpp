@@ -1,0 +1,37 @@
+#pragma once
+
+#include "scenes/common/GameScene.hpp"
+
+namespace vellmoor {
+
+struct Clouds {
+    /// Centred on the scene; white where there is sky.
+    std::string_view mask;
+    std::string_view picture = "vm2_cloud1.png";
+    double y = 200;
+    /// To the right, each frame.
+    double step = 0.4;
+    /// A copy that passes this x goes back to `restart`, and turns over.
+    double limit = 1504;
+    double restart = -544;
+    double alpha = 1;
+};
+
+/// Two copies of a cloud picture follow each other across the sky until the scene's clean-up.
+Group& addClouds(GameScene& scene, const Clouds& clouds);
+
+struct Flicker {
+    /// The levels of alpha that it chooses among, in hundredths.
+    int dimmest = 1;
+    int brightest = 50;
+    Duration pause = 50ms;
+    Duration change = 10ms;
+};
+
+/// The light takes one random level after another until the scene's clean-up.
+void flicker(GameScene& scene, Node& light, const Flicker& style = {});
+
+/// Every frame puts the object -1, 0 or +1 steps from where it stands now, in x and in y, until cancelled.
+Timer shake(Director& director, Node& node, double step);
+
+} // namespace vellmoor

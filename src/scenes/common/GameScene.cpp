@@ -1,0 +1,42 @@
+#include "scenes/common/GameScene.hpp"
+
+namespace vellmoor {
+
+GameScene::GameScene(Game& game)
+    : Scene(game.engine), game(game), gameData(game.saved.gameData), hud(game.hud), whileAlive(game.engine) {}
+
+bool GameScene::firstTime(bool& slot) {
+    if (slot) return false;
+    remember(slot);
+    return true;
+}
+
+void GameScene::useItem(Item item, Text description, const Action& action) {
+    if (isSelected(item)) action();
+    else describeOrRefuse(description);
+}
+
+void GameScene::describeOrRefuse(Text description) {
+    if (hud.currentInv()) hud.popWrongItemText();
+    else popText(description);
+}
+
+bool GameScene::takeItem(bool& taken, Item item, std::optional<Text> text) {
+    if (!firstTime(taken)) return false;
+    updateInventory(item);
+    playSFX("sfx_takeitem");
+    if (text) popText(*text);
+    return true;
+}
+
+void GameScene::loopWhileAlive(std::string_view name, double factor) {
+    playLoopingSFX(name, factor);
+    atCleanUp([this, loop = std::string(name)] { stopLoopingSFX(loop); });
+}
+
+void GameScene::onCleanUp() {
+    whileAlive.cancelAll();
+    for (const Action& action : cleanUpActions) action();
+}
+
+} // namespace vellmoor

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "hud/Game.hpp"
+
+namespace vellmoor {
+
+/// What an area's list declares for each of its scenes, and the scene's own file defines.
+using SceneMaker = std::unique_ptr<Scene>(Game&);
+
+/// A scene with the game at hand: the words that every room, close-up, item view and menu is written in.
+class GameScene : public Scene {
+public:
+    explicit GameScene(Game& game);
+
+    Game& game;
+    GameData& gameData;
+    Hud& hud;
+    /// Directs what must stop as the scene begins to leave, such as a flicker. The scene's own animations and timers
+    /// play on through the transition.
+    Director whileAlive;
+
+    /// Cleans up and changes scene, unless `busy` is raised.
+    void leave(std::string_view scene, Transition transition = fade) { game.stagehand.leaveFor(scene, transition); }
+    void atCleanUp(Action action) { cleanUpActions.push_back(std::move(action)); }
+
+    // The story. All that one tap changes is saved together, so make every lasting change in the tap, and let the
+    // animation only show it.
+
+    /// Sets a member of `gameData` and saves.
+    template <class T>
+    void remember(T& slot, std::type_identity_t<T> value) {
+        slot = value;
+        saveGameData();
+    }
+    void remember(bool& slot) { remember(slot, true); }
+    /// For a show that plays once in a game: sets the slot, and tells whether it was still clear.
+    bool firstTime(bool& slot);
+    void saveGameData() { game.saved.saveGameData(); }
+    void markHintDone(Hint hint) { game.saved.markHintDone(hint); }
+    [[nodiscard]] bool housePowered() const { return gameData.housePowerPhase == 1; }
+
+    // Items.
+
+    [[nodiscard]] bool isSelected(Item item) const { return hud.currentInv() == item; }
+    /// With nothing selected, describes the place; with `item`, acts; with anything else, refuses.
+    void useItem(Item item, Text description, const Action& action);
+    /// The answer of a place that takes no item: its description, or a refusal if one is selected.
+    void describeOrRefuse(Text description);
+    /// Puts an item in the satchel with its sound and its text, unless `taken` is set. Tells whether it did.
+    bool takeItem(bool& taken, Item item, std::optional<Text> text);
+    void updateInventory(Item item, Duration delay = 0ms) { hud.updateInventory(item, delay); }
+    void updateInventory(Item item, Removal removal, Duration delay = 0ms) {
+        hud.updateInventory(item, removal, delay);
+    }
+    void updateInventory(Item item, Item result, Duration delay = 0ms) { hud.updateInventory(item, result, delay); }
+    void popText(Text text, PopOptions options = {}) { hud.popText(text, options); }
+
+    // Sound. A loop plays on into the next scene unless it is stopped.
+
+    void playSFX(std::string_view name, double factor = 1) { game.sound.playSFX(name, factor); }
+    void playLoopingSFX(std::string_view name, double factor = 1) { game.sound.playLoopingSFX(name, factor); }
+    void stopLoopingSFX(std::string_view name) { game.sound.stopLoopingSFX(name); }
+    /// A loop that stops at this scene's clean-up.
+    void loopWhileAlive(std::string_view name, double factor = 1);
+
+private:
+    void onCleanUp() final;
+
+    std::vector<Action> cleanUpActions;
+};
+
+} // namespace vellmoor

@@ -1,0 +1,62 @@
+#include "scenes/common/Place.hpp"
+
+namespace vellmoor {
+namespace {
+
+std::string withPowerPhase(std::string_view pattern, const Game& game) {
+    std::string name(pattern);
+    if (const auto gap = name.find("{}"); gap != name.npos)
+        name.replace(gap, 2, std::to_string(game.saved.gameData.housePowerPhase));
+    return name;
+}
+
+std::string darkTwinOf(std::string_view picture) { return std::string(picture).insert(picture.rfind('.'), ".dark"); }
+
+} // namespace
+
+Place::Place(Game& game, std::string_view backgroundName)
+    : Place(game, withPowerPhase(backgroundName, game), withPowerPhase(backgroundName, game).ends_with("2.jpg")) {}
+
+Place::Place(Game& game, const std::string& picture, bool isDark)
+    : GameScene(game), background(addImage(picture, sceneCentre, sceneArtSize)), isDark(isDark) {}
+
+Image& Place::overlay(Group& group, std::string_view picture, Vec2 at, bool shown) {
+    const std::string twin = darkTwinOf(picture);
+    Image& image = group.addImage(isDark && engine.graphics.picture(twin) ? twin : picture, at);
+    image.show(shown);
+    return image;
+}
+
+Image& Place::touchableOverlay(std::string scriptName, std::string_view picture, Vec2 at, bool shown) {
+    Image& image = overlay(picture, at, shown);
+    image.name = std::move(scriptName);
+    image.hitTestable = true;
+    return image;
+}
+
+Rectangle& Place::describe(std::string scriptName, Vec2 at, Vec2 size, Text text) {
+    Rectangle& spot = hotspot(std::move(scriptName), at, size);
+    spot.onTap([this, text] { popText(text); });
+    return spot;
+}
+
+Rectangle& Place::exit(std::string scriptName, Vec2 at, Vec2 size, Way way) {
+    Rectangle& spot = hotspot(std::move(scriptName), at, size);
+    spot.onTap([this, way] { go(way); });
+    return spot;
+}
+
+Rectangle& Place::zoomIn(std::string scriptName, Vec2 at, Vec2 size, std::string_view closeUp) {
+    return exit(std::move(scriptName), at, size, {closeUp, zoomAndFade(at)});
+}
+
+void Place::go(const Way& way) {
+    if (!way.sound.empty()) playSFX(way.sound);
+    leave(way.scene, way.transition);
+}
+
+Room::Room(Game& game, std::string_view backgroundName, MapLocation location) : Place(game, backgroundName) {
+    game.saved.saveMapLocation(location);
+}
+
+} // namespace vellmoor

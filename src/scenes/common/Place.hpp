@@ -1,0 +1,62 @@
+#pragma once
+
+#include "scenes/common/GameScene.hpp"
+
+namespace vellmoor {
+
+/// Where a tap leads.
+struct Way {
+    std::string_view scene;
+    Transition transition = fade;
+    /// Footsteps or a door, heard on leaving.
+    std::string_view sound;
+};
+
+/// A scene of the house or its grounds: a background, pictures laid over it, and hotspots on top.
+class Place : public GameScene {
+public:
+    /// A picture that is there only in some states. In a dark room it is the picture's dark twin, if it has one.
+    Image& overlay(std::string_view picture, Vec2 at, bool shown = false) { return overlay(*this, picture, at, shown); }
+    Image& overlay(Group& group, std::string_view picture, Vec2 at, bool shown = false);
+    /// The same, for a picture that is its own hotspot, shown or not.
+    Image& touchableOverlay(std::string scriptName, std::string_view picture, Vec2 at, bool shown = false);
+
+    // Hotspots that do one thing, whatever item is selected.
+
+    Rectangle& describe(std::string scriptName, Vec2 at, Vec2 size, Text text);
+    Rectangle& exit(std::string scriptName, Vec2 at, Vec2 size, Way way);
+    /// Opens a close-up by zooming in on the hotspot.
+    Rectangle& zoomIn(std::string scriptName, Vec2 at, Vec2 size, std::string_view closeUp);
+    /// A hotspot over the whole picture.
+    Rectangle& everywhere(std::string scriptName) { return hotspot(std::move(scriptName), sceneCentre, sceneArtSize); }
+
+    void go(const Way& way);
+
+    Image& background;
+
+protected:
+    /// A "{}" in the background's name stands for the house's power: 1 lit, 2 dark.
+    Place(Game& game, std::string_view backgroundName);
+
+private:
+    Place(Game& game, const std::string& picture, bool isDark);
+
+    bool isDark;
+};
+
+/// A place that is on the map, and where a saved game continues.
+class Room : public Place {
+protected:
+    Room(Game& game, std::string_view backgroundName, MapLocation location);
+
+    /// The strip along the bottom, which leads back to where the room is entered from.
+    Rectangle& wayBack(Way way) { return exit("wayBack", {480, 610}, {1440, 140}, way); }
+};
+
+/// A nearer look at something in a room. The HUD's back button returns there.
+class CloseUp : public Place {
+protected:
+    using Place::Place;
+};
+
+} // namespace vellmoor
