@@ -93,8 +93,8 @@ void JournalEntry::buildBanner() {
     Image& left = banner.addImage(screen.hudPicture("journalpop_left"), at({-130, -80}) - inset);
     Image& right = banner.addImage(screen.hudPicture("journalpop_right"), left.position);
     Image& middle = banner.addImage(screen.hudPicture("journalpop_middle"), left.position);
-    Label& label = banner.addLabel(game.texts()[Ui::newJournalEntry], {game.myFont(), 16 * u}, at({-120, -92}) - inset);
-    label.anchor = {0, 0};
+    Label& label = banner.addLabel(game.texts()[Ui::newJournalEntry], {game.myFont(), 16 * u}, at({-120, -80}) - inset);
+    label.anchor.x = 0;
     label.tint = black;
 
     right.position.x = std::round(label.bounds().max.x + 15 * u); // On a whole pixel, or a seam shows.

@@ -78,5 +78,27 @@ TEST_F(ScriptTest, WhatIsArrangedSurvivesAKillAndEnterBuildsTheSceneAgain) {
     EXPECT_THAT(log, testing::Contains("vm2_foyer: cleanUp"));
 }
 
+TEST_F(ScriptTest, ResumeTapsThroughScreensThatAreSlowToListen) {
+    /// Leads on when its button is tapped, but not in its first two seconds.
+    struct SlowScreen : Scene {
+        SlowScreen(Game& game, const char* button, const char* next) : Scene(game.engine) {
+            Node& area = hotspot(button, sceneCentre, {100, 100}).onTap([] {});
+            after(2s, [&game, &area, next] { area.onTap([&game, next] { game.stagehand.leaveFor(next, fade); }); });
+        }
+    };
+    SceneCatalogue scenes;
+    scenes.add<SlowScreen>("tolk", "skip", "title");
+    scenes.add<SlowScreen>("title", "skip", "mainmenu");
+    scenes.add<SlowScreen>("mainmenu", "continue", "vm2_foyer");
+    scenes.add<SlowScreen>("vm2_foyer", "door", "tolk");
+
+    Player returning(machine, saves, VELLMOOR_SOURCE_DIR, scenes);
+    returning.resume();
+    EXPECT_EQ(returning.game().stagehand.currentScene()->children().front()->name, "door");
+
+    saves.files.clear();
+    EXPECT_THROW(returning.resume(), PlayError);
+}
+
 } // namespace
 } // namespace vellmoor
