@@ -1,0 +1,58 @@
+#include "engine/Sprite.hpp"
+#include "engine/Emitter.hpp"
+#include "engine/EngineFixture.hpp"
+
+namespace vellmoor {
+namespace {
+
+using SpriteTest = EngineFixture;
+
+TEST_F(SpriteTest, PlaysEveryKindOfSequence) {
+    using enum Sequence::Direction;
+    const std::vector<std::pair<Sequence, std::string>> cases{
+        {{{1, 2, 3}, 300ms, 1}, "12333333"},
+        {{{1, 2, 3}, 300ms}, "12312312"},
+        {{{1, 2, 3}, 300ms, 2, reverse}, "32132111"},
+        {{{1, 2, 3}, 300ms, 1, bounce}, "12321111"},
+        {{{4, 4, 1}, 300ms}, "44144144"},
+    };
+    auto& sprite = root.add<Sprite>({}, Sheet{"sheet.png", {48, 48}});
+    for (const auto& [sequence, expected] : cases) {
+        std::string shown;
+        sprite.play(sequence, says("end"));
+        for (; shown.size() < expected.size(); run(100ms)) shown += std::to_string(sprite.frame());
+        EXPECT_EQ(shown, expected);
+    }
+    EXPECT_EQ(log, "end end end ");
+}
+
+TEST_F(SpriteTest, PausesAndShowsAFrameWithoutItsBorder) {
+    auto& sprite = root.add<Sprite>({}, Sheet{"sheet.png", {48, 48}});
+    sprite.play({Sequence::range(1, 4), 400ms});
+    run(200ms);
+    sprite.pause();
+    run(1s);
+    sprite.resume();
+    run(100ms);
+    const Bounds region = engine.stage.frame().at(0).region;
+    EXPECT_DOUBLE_EQ(region.min.x, 0.51);
+    EXPECT_DOUBLE_EQ(region.max.y, 0.99);
+}
+
+using EmitterTest = EngineFixture;
+
+TEST_F(EmitterTest, EmittersKeepTheirOwnRatesAndCounts) {
+    auto& burst = root.add<Emitter>({}, std::vector<ParticleType>{{.perSecond = 50, .duration = 200ms}});
+    auto& stream = root.add<Emitter>({}, std::vector<ParticleType>{{.perSecond = 10, .life = 1s, .weight = 1}});
+    burst.start();
+    stream.start();
+    run(1500ms);
+    EXPECT_EQ(burst.liveCount(), 10U);
+    EXPECT_EQ(stream.liveCount(), 10U);
+    stream.stop();
+    run(1s);
+    EXPECT_EQ(burst.liveCount() + stream.liveCount(), 0U);
+}
+
+} // namespace
+} // namespace vellmoor

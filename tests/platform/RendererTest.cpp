@@ -1,0 +1,135 @@
+#include "engine/Snapshot.hpp"
+#include "platform/Headless.hpp"
+#include "playtest/TemporaryFolder.hpp"
+
+#include <gmock/gmock.h>
+
+namespace vellmoor {
+namespace {
+
+using Rgba = Pixels::Rgba;
+
+MATCHER_P3(IsColor, red, green, blue, "") {
+    return std::abs(arg[0] - red) <= 4 && std::abs(arg[1] - green) <= 4 && std::abs(arg[2] - blue) <= 4;
+}
+
+/// A 100 by 100 stage, and three pictures of that size.
+struct RendererTest : testing::Test {
+    RendererTest() {
+        std::filesystem::create_directories(folder.path() / "images");
+        save("red.png", [](int, int) { return Rgba{255, 0, 0, 255}; });
+        save("left.png", [](int x, int) { return x < 50 ? Rgba{255, 255, 255, 255} : Rgba{0, 0, 0, 255}; });
+        save("ramp.png", [](int x, int y) { return Rgba{std::uint8_t(x * 2.55), std::uint8_t(y * 2.55), 0, 255}; });
+    }
+
+    void save(const char* name, const std::function<Rgba(int, int)>& paint) const {
+        Pixels pixels(100, 100);
+        for (int i = 0; i < 100 * 100; ++i) pixels.data[i] = paint(i % 100, i / 100);
+        pixels.savePng(folder.path() / "images" / name);
+    }
+    Rgba at(int x, int y) { return host.screenshot(engine).at(x, y); }
+
+    TemporaryFolder folder;
+    Headless host{folder.path(), {.size = {100, 100}}};
+    Engine engine{host.platform(), 1};
+    Group& centre = engine.stage.root.addGroup({50, 50});
+};
+
+TEST_F(RendererTest, MasksNestThreeDeepMoveAndHideAllOutside) {
+    centre.setMask("left.png");
+    Group& inner = centre.addGroup();
+    inner.setMask("left.png");
+    inner.mask.rotation = 90; // Now the top half.
+    Image& image = inner.addImage("red.png");
+    image.setMask("left.png", {20, 0});
+    image.tint = Color::grey(0.5);
+    EXPECT_THAT(at(30, 25), IsColor(128, 0, 0));
+    for (const auto& [x, y] : {std::pair{60, 25}, {30, 75}, {10, 25}}) EXPECT_THAT(at(x, y), IsColor(0, 0, 0)) << x;
+    image.removeMask();
+    EXPECT_THAT(at(10, 25), IsColor(128, 0, 0));
+}
+
+TEST_F(RendererTest, Blends) {
+    centre.addRectangle({}, {100, 100}, Color::grey(0.4));
+    Image& image = centre.addImage("red.png");
+    image.alpha = 0.5;
+    EXPECT_THAT(at(50, 50), IsColor(178, 51, 51));
+    image.blend = Blend::add;
+    EXPECT_THAT(at(50, 50), IsColor(230, 102, 102));
+    image.blend = Blend::screen;
+    EXPECT_THAT(at(50, 50), IsColor(178, 102, 102));
+}
+
+TEST_F(RendererTest, PulledCornersLeaveNoCreaseAndMayCollapseOrCross) {
+    Image& image = centre.addImage("ramp.png");
+    image.corners = {.bottomRight = {0, -40}, .topRight = {0, 40}};
+    // Two triangles would bend the picture's middle row toward their diagonal.
+    for (const int x : {20, 50, 80}) EXPECT_NEAR(at(x, 50)[1], 130, 6) << x;
+    image.corners = {{50, 0}, {50, 0}, {-50, 0}, {-50, 0}};
+    EXPECT_THAT(at(50, 50), IsColor(0, 0, 0));
+    image.corners = {{100, 0}, {100, 0}, {-100, 0}, {-100, 0}};
+    EXPECT_THAT(at(10, 50), IsColor(227, 128, 0));
+}
+
+TEST_F(RendererTest, ASnapshotIsUprightAndTransparentAroundItsContent) {
+    centre.addRectangle({}, {100, 100}, {0, 0, 1});
+    auto& snapshot = centre.add<Snapshot>({}, Vec2(100, 100));
+    snapshot.content.addCircle({0, -25}, 20, {0, 1, 0});
+    EXPECT_THAT(at(50, 25), IsColor(0, 255, 0));
+    EXPECT_THAT(at(33, 8), IsColor(0, 0, 255));
+    EXPECT_THAT(at(50, 75), IsColor(0, 0, 255));
+}
+
+TEST_F(RendererTest, EachFilterIsNeutralAtRestAndDoesItsWork) {
+    struct Case {
+        Filter rest, active;
+        std::function<bool(Rgba)> holds;
+    };
+    // The ramp's red and green tell where a pixel came from; unfiltered, (70, 50) is (178, 127).
+    const std::vector<Case> cases{
+        {Filter::swirl(0), Filter::swirl(0.5), [](Rgba p) { return p[1] > 160; }},
+        {Filter::bulge(1), Filter::bulge(2), [](Rgba p) { return p[0] < 155; }},
+        {Filter::zoomBlur(0), Filter::zoomBlur(15), [](Rgba p) { return p[0] < 170; }},
+        {Filter::wobble(0), Filter::wobble(600), [](Rgba p) { return p[0] > 188; }},
+        {Filter::desaturate(0), Filter::desaturate(1), [](Rgba p) { return p[0] == p[2]; }},
+        {Filter::linearWipe({1, 0}, 0.1, 1), Filter::linearWipe({1, 0}, 0.1, 0.5), [](Rgba p) { return p[0] == 0; }},
+        {Filter::brightness(0), Filter::brightness(0.2), [](Rgba p) { return p[2] == 51; }},
+        {Filter::straighten({}, 0), Filter::straighten({10, 70}, 0), [](Rgba p) { return p[0] < 140; }},
+    };
+    Image& image = centre.addImage("ramp.png");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.rest.kind));
+        image.filter = each.rest;
+        EXPECT_THAT(at(70, 50), IsColor(178, 127, 0));
+        image.filter = each.active;
+        EXPECT_TRUE(each.holds(at(70, 50)));
+    }
+
+    image.filter = Filter::wobble(600);
+    const Rgba before = at(70, 50);
+    for (int step = 0; step < 30; ++step) engine.step();
+    EXPECT_NE(at(70, 50), before);
+}
+
+TEST_F(RendererTest, TextWrapsAndIsAsSharpEnlargedAsSetLarge) {
+    EXPECT_GT(centre.addLabel("one two three", {.size = 20, .width = 60}, {-99, -99}).size.y, 50);
+    const auto greys = [&](double size, double scale) {
+        centre.clear();
+        centre.addLabel("H", {.size = size}).setScale(scale);
+        return std::ranges::count_if(host.screenshot(engine).data, [](Rgba p) { return p[0] > 20 && p[0] < 235; });
+    };
+    EXPECT_LT(greys(10, 8), 2 * greys(80, 1));
+}
+
+TEST_F(RendererTest, ATextureGoesWithItsLastUser) {
+    centre.addImage("red.png");
+    centre.addGroup().setMask("red.png");
+    const std::weak_ptr<Texture> texture = engine.picture("red.png");
+    centre.children().front()->remove();
+    EXPECT_FALSE(texture.expired());
+    centre.clear();
+    EXPECT_TRUE(texture.expired());
+}
+
+} // namespace
+} // namespace vellmoor
