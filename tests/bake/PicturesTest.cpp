@@ -45,7 +45,7 @@ TEST_F(PicturesTest, OverlappingOverlaysLeaveNoSeamLitOrDark) {
     draw("room.svg",
          R"(<bake:picture name="bg1.jpg"/><bake:picture name="bg2.jpg" dark="yes"/>
             <bake:overlay name="gone.jpg" size="160 80" hide="key"/><bake:overlay name="new.jpg" size="160 80" show="vase"/>
-            <bake:picture name="all1.jpg" hide="key" show="vase"/><bake:picture name="all2.jpg" hide="key" show="vase" dark="yes"/>)",
+            <bake:picture name="all1.png" hide="key" show="vase"/><bake:picture name="all2.png" hide="key" show="vase" dark="yes"/>)",
          R"(<rect width="200" height="100" fill="#ca8"/><circle id="key" cx="70" cy="50" r="12" fill="#876"/>
             <circle id="vase" display="none" cx="130" cy="50" r="12" fill="#79b"/>
             <g class="light"><rect width="200" height="100" fill="#558"/><rect class="lit" width="200" height="100" fill="#fed"/></g>)");
@@ -54,7 +54,7 @@ TEST_F(PicturesTest, OverlappingOverlaysLeaveNoSeamLitOrDark) {
     for (const auto& [phase, twin] : {std::pair<std::string, std::string>{"1", ""}, {"2", ".dark"}}) {
         Bitmap room = baked("bg" + phase + ".jpg");
         for (const std::string overlay : {"gone", "new"}) room.drawOver(baked(overlay + twin + ".jpg"), 20, 10);
-        EXPECT_FALSE(difference(room, baked("all" + phase + ".jpg"), 20).inkBounds()) << phase;
+        EXPECT_FALSE(difference(room, baked("all" + phase + ".png"), 20).inkBounds()) << phase;
     }
 }
 
