@@ -50,11 +50,12 @@ TEST_F(PicturesTest, OverlappingOverlaysLeaveNoSeamLitOrDark) {
             <circle id="vase" display="none" cx="130" cy="50" r="12" fill="#79b"/>
             <g class="light"><rect width="200" height="100" fill="#558"/><rect class="lit" width="200" height="100" fill="#fed"/></g>)");
     ASSERT_EQ(bake(), "");
-    // The tolerance allows for JPEG ringing; a wrong overlay is off by 60 or more.
     for (const auto& [phase, twin] : {std::pair<std::string, std::string>{"1", ""}, {"2", ".dark"}}) {
         Bitmap room = baked("bg" + phase + ".jpg");
         for (const std::string overlay : {"gone", "new"}) room.drawOver(baked(overlay + twin + ".jpg"), 20, 10);
-        EXPECT_FALSE(difference(room, baked("all" + phase + ".png"), 20).inkBounds()) << phase;
+        // JPEG blurs a few pixels of each outline; one wrong overlay would be off in all 450 of its disc.
+        const Bitmap wrong = difference(room, baked("all" + phase + ".png"), 14);
+        EXPECT_LT(std::ranges::count(wrong.pixels, 255, &Pixel::a), 40) << phase;
     }
 }
 
