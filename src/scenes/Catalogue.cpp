@@ -2,8 +2,12 @@
 
 #include "frontend/FrontendScenes.hpp"
 #include "satchel/SatchelScenes.hpp"
+#include "scenes/attic/AtticScenes.hpp"
 #include "scenes/back/BackScenes.hpp"
 #include "scenes/front/FrontScenes.hpp"
+#include "scenes/ground/GroundScenes.hpp"
+#include "scenes/oldhouse/OldHouseScenes.hpp"
+#include "scenes/upper/UpperScenes.hpp"
 
 namespace vellmoor {
 
@@ -13,6 +17,10 @@ SceneCatalogue allScenes() {
     addSatchelScenes(scenes);
     addFrontScenes(scenes);
     addBackScenes(scenes);
+    addGroundScenes(scenes);
+    addUpperScenes(scenes);
+    addAtticScenes(scenes);
+    addOldHouseScenes(scenes);
     return scenes;
 }
 
