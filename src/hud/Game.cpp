@@ -3,9 +3,10 @@
 namespace vellmoor {
 
 Game::Game(Engine& engine, Folder& saves, const std::filesystem::path& assets, SceneCatalogue scenes)
-    : engine(engine), screen(engine.system.device()), saved(saves, assets / "text", engine.system.device().language),
-      sound(engine, saved.userSettings), music(engine, saved.userSettings), root(engine.stage.root.addGroup()),
-      director(engine), stagehand(root, screen, saved, std::move(scenes), *this), hud(*this, root) {
+    : engine(engine), assets(assets), screen(engine.system.device()),
+      saved(saves, assets / "text", engine.system.device().language), sound(engine, saved.userSettings),
+      music(engine, saved.userSettings), root(engine.stage.root.addGroup()), director(engine),
+      stagehand(root, screen, saved, std::move(scenes), *this), hud(*this, root) {
     stagehand.setListener(hud);
     stagehand.changeScene("tolk");
     hud.changeHUDfromGameToMenu();

@@ -30,6 +30,7 @@ public:
     void changeLanguage(Language language);
 
     Engine& engine;
+    const std::filesystem::path assets;
     const Screen screen;
     SavedGame saved;
     Sound sound;

@@ -8,6 +8,7 @@ Group& addClouds(GameScene& scene, const Clouds& clouds) {
     for (const bool isSecond : {false, true}) {
         Image& cloud = sky.addImage(clouds.picture, {isSecond ? clouds.restart : sceneCentre.x, clouds.y});
         cloud.alpha = clouds.alpha;
+        cloud.blend = clouds.blend;
         cloud.scale.y = isSecond ? -1 : 1;
         scene.whileAlive.eachFrame([&cloud, clouds] {
             cloud.position.x += clouds.step;

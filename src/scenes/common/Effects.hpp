@@ -15,6 +15,7 @@ struct Clouds {
     double limit = 1504;
     double restart = -544;
     double alpha = 1;
+    Blend blend = Blend::normal;
 };
 
 /// Two copies of a cloud picture follow each other across the sky until the scene's clean-up.
