@@ -44,6 +44,7 @@ public:
         addLink("twitter", 160, 1800ms, options);
         addLink("discord", 260, 2000ms, options);
 
+        game.music.bgMusicHasBeenSilenced = false; // The lab's hush stays in the lab.
         game.music.playMusic({9});
         hud.changeHUDfromGameToMenu();
     }
@@ -100,9 +101,9 @@ private:
         const bool isInLab = settings.rememberedRoom == "vm2_lab1" || settings.rememberedRoom == "vm2_lab2";
 
         if (settings.storyPhase != UserSettings::lastStoryPhase) hud.changeHUDtoGame();
-        if (isInLab && settings.storyPhase <= lastPhaseBeforeTimeTravel)
-            game.music.fadeOutBGMusic(settings.musicVolume / 2);
         game.music.playMusic(playlistOf(settings.storyPhase, engine.random));
+        if (isInLab && settings.storyPhase <= lastPhaseBeforeTimeTravel)
+            game.music.startQuietly(settings.musicVolume / 2);
         leave(settings.rememberedRoom, fadeToColor());
     }
 

@@ -34,7 +34,8 @@ void Music::playNextTrack() {
         if (completed && !changeOfList.isPending()) playNextTrack();
     };
     engine.audio.play(musicChannel, "game" + std::to_string(track) + ".mp3", {.onEnd = onEnd});
-    engine.audio.fadeTo(musicChannel, bgMusicHasBeenSilenced ? 0 : settings.musicVolume, bgMusicFadeTime);
+    const double quiet = std::exchange(quietVolume, 0);
+    engine.audio.fadeTo(musicChannel, bgMusicHasBeenSilenced ? quiet : settings.musicVolume, bgMusicFadeTime);
 }
 
 void Music::fadeOutBGMusic(double volume) {
@@ -45,6 +46,11 @@ void Music::fadeOutBGMusic(double volume) {
 void Music::fadeInBGMusic() {
     bgMusicHasBeenSilenced = false;
     engine.audio.fadeTo(musicChannel, settings.musicVolume, usualFadeTime);
+}
+
+void Music::startQuietly(double volume) {
+    bgMusicHasBeenSilenced = true;
+    quietVolume = volume;
 }
 
 void Music::setVolume(double volume) { engine.audio.setVolume(musicChannel, volume); }

@@ -22,6 +22,8 @@ public:
     /// The present track plays on at `volume`; those after it are silent until `fadeInBGMusic`.
     void fadeOutBGMusic(double volume = 0);
     void fadeInBGMusic();
+    /// `fadeOutBGMusic` for the list that has just been asked for: it is its first track that plays at `volume`.
+    void startQuietly(double volume);
 
     /// Sets the level of the present track, for a slider to be heard. The setting itself is not changed.
     void setVolume(double volume);
@@ -37,6 +39,8 @@ private:
     const UserSettings& settings;
     std::vector<int> playlist;
     std::size_t nextTrack = 0;
+    /// Of the next track, if the music is silenced.
+    double quietVolume = 0;
     Timer changeOfList;
     Director director;
 };
