@@ -6,7 +6,8 @@ Group& addClouds(GameScene& scene, const Clouds& clouds) {
     Group& sky = scene.addGroup();
     sky.setMask(clouds.mask, sceneCentre);
     for (const bool isSecond : {false, true}) {
-        Image& cloud = sky.addImage(clouds.picture, {isSecond ? clouds.restart : sceneCentre.x, clouds.y});
+        Image& cloud = sky.addImage(clouds.picture, {clouds.x, clouds.y});
+        if (isSecond) cloud.position.x -= cloud.size.x;
         cloud.alpha = clouds.alpha;
         cloud.blend = clouds.blend;
         cloud.scale.y = isSecond ? -1 : 1;

@@ -8,6 +8,8 @@ struct Clouds {
     /// Centred on the scene; white where there is sky.
     std::string_view mask;
     std::string_view picture = "vm2_cloud1.png";
+    /// Where the first copy starts. The second starts a picture's width to its left.
+    double x = 480;
     double y = 200;
     /// To the right, each frame.
     double step = 0.4;

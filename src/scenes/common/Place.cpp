@@ -34,6 +34,17 @@ Image& Place::touchableOverlay(std::string scriptName, std::string_view picture,
     return image;
 }
 
+Group& Place::maskedGroup(Group& parent, std::string_view mask) {
+    Group& group = parent.addGroup();
+    group.setMask(mask, sceneCentre);
+    return group;
+}
+
+Image& Place::masked(Image& image, std::string_view mask) {
+    image.setMask(mask);
+    return image;
+}
+
 Rectangle& Place::describe(std::string scriptName, Vec2 at, Vec2 size, Text text) {
     Rectangle& spot = hotspot(std::move(scriptName), at, size);
     spot.onTap([this, text] { popText(text); });

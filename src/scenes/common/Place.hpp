@@ -20,6 +20,11 @@ public:
     Image& overlay(Group& group, std::string_view picture, Vec2 at, bool shown = false);
     /// The same, for a picture that is its own hotspot, shown or not.
     Image& touchableOverlay(std::string scriptName, std::string_view picture, Vec2 at, bool shown = false);
+    /// A group whose content shows only through a mask that is centred on the scene.
+    Group& maskedGroup(std::string_view mask) { return maskedGroup(*this, mask); }
+    static Group& maskedGroup(Group& parent, std::string_view mask);
+    /// Cuts a picture out with a mask that is centred on it, and moves with it.
+    static Image& masked(Image& image, std::string_view mask);
 
     // Hotspots that do one thing, whatever item is selected.
 
@@ -38,10 +43,11 @@ protected:
     /// A "{}" in the background's name stands for the house's power: 1 lit, 2 dark.
     Place(Game& game, std::string_view backgroundName);
 
+    /// Overlays made from now on are their dark twins.
+    bool isDark;
+
 private:
     Place(Game& game, const std::string& picture, bool isDark);
-
-    bool isDark;
 };
 
 /// A place that is on the map, and where a saved game continues.

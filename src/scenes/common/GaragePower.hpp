@@ -1,0 +1,10 @@
+#pragma once
+
+#include "runtime/GameData.hpp"
+
+namespace vellmoor {
+
+/// The garage, its machines and its door run on the house's power, or else on the car's.
+inline bool garageHasPower(const GameData& story) { return story.housePowerPhase == 1 || story.garageOnCarPower; }
+
+} // namespace vellmoor
