@@ -3,8 +3,6 @@
 namespace vellmoor {
 namespace {
 
-/// A button that is fading in takes presses from here on.
-constexpr double readableAlpha = 0.8;
 constexpr double captionGap = 5;
 /// What the narrowest screen leaves beside the widest button.
 constexpr Vec2 captionRoom{255, 60};

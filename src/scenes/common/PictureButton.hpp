@@ -32,6 +32,8 @@ public:
 
     /// While false, it ignores taps and the mouse.
     bool enabled = true;
+    /// While it fades in, it takes presses from here on.
+    double readableAlpha = 0.8;
 
     Image& plain;
     Image& lit;

@@ -1,0 +1,34 @@
+#include "scenes/common/PickupCloseUp.hpp"
+
+namespace vellmoor {
+
+void addBackPickups(SceneCatalogue& scenes) {
+    scenes.add<PickupCloseUp>("vm2_closeup_bowlingball", Pickup{.background = "vm2_closeup_bowlingball_bg.jpg",
+                                                                .emptyPlace = "vm2_closeup_bowlingball_ball.jpg",
+                                                                .at = {541, 301},
+                                                                .taken = &GameData::bowlingBallTaken,
+                                                                .item = invBowlingBall,
+                                                                .text = Text::bowlingBallTaken,
+                                                                .loop = "vm2_sfx_crickets"});
+    scenes.add<PickupCloseUp>("vm2_closeup_divingmask", Pickup{.background = "vm2_closeup_divingmask_bg.jpg",
+                                                               .emptyPlace = "vm2_closeup_divingmask.jpg",
+                                                               .at = {445, 414},
+                                                               .taken = &GameData::divingMaskTaken,
+                                                               .item = invDivingMask,
+                                                               .text = Text::divingMaskTaken});
+    scenes.add<PickupCloseUp>("vm2_closeup_taperecorder", Pickup{.background = "vm2_closeup_taperecorder_bg.jpg",
+                                                                 .emptyPlace = "vm2_closeup_taperecorder_recorder.jpg",
+                                                                 .at = sceneCentre,
+                                                                 .taken = &GameData::tapeRecorderTaken,
+                                                                 .item = invTapeRecorder,
+                                                                 .text = Text::tapeRecorderTaken});
+    scenes.add<PickupCloseUp>("vm2_closeup_tweezers", Pickup{.background = "vm2_closeup_tweezers_bg.jpg",
+                                                             .emptyPlace = "vm2_closeup_tweezers_tweezers.jpg",
+                                                             .at = {512, 347},
+                                                             .taken = &GameData::tweezersTaken,
+                                                             .item = invTweezers,
+                                                             .text = Text::tweezersTaken,
+                                                             .loop = "vm2_sfx_lab2_background"});
+}
+
+} // namespace vellmoor

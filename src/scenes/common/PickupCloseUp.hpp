@@ -1,0 +1,27 @@
+#pragma once
+
+#include "scenes/common/Place.hpp"
+
+namespace vellmoor {
+
+struct Pickup {
+    /// Shows the item.
+    std::string_view background;
+    /// Shows its place empty, and is the hotspot, named "item".
+    std::string_view emptyPlace;
+    Vec2 at;
+    bool GameData::*taken;
+    Item item;
+    Text text;
+    /// The room's loop, which goes on quietly here.
+    std::string_view loop;
+};
+
+/// A close-up that holds one item to take, and nothing else. An area lists it as `scenes.add<PickupCloseUp>(name,
+/// row)`.
+class PickupCloseUp : public CloseUp {
+public:
+    PickupCloseUp(Game& game, const Pickup& pickup);
+};
+
+} // namespace vellmoor
