@@ -89,6 +89,11 @@ void expectHint(const Game& game, std::string_view row, std::string_view state) 
     expectEqual(fmt::format("hint {}", row), state, game.saved.removedHints.isDone(hint(row)) ? "done" : "pending");
 }
 
+void expectOffered(const Game& game, std::string_view row) {
+    const auto step = game.saved.removedHints.firstPending();
+    expectEqual("offered", row, step ? std::to_string(static_cast<int>(*step)) : "none");
+}
+
 void expectPage(const Game& game, std::string_view id) {
     expectEqual(id, "unlocked", std::ranges::count(game.saved.unlockedJournalPages, page(id)) ? "unlocked" : "locked");
 }
@@ -154,6 +159,7 @@ std::span<const Script::Form> Script::forms() {
         {"expect lacks ITEM", [](Script& s, Words w) { expectHeld(s.game(), w[0], false); }},
         {"expect selected ITEM", [](Script& s, Words w) { expectSelected(s.game(), w[0]); }},
         {"expect hint ROW STATE", [](Script& s, Words w) { expectHint(s.game(), w[0], w[1]); }},
+        {"expect offered ROW", [](Script& s, Words w) { expectOffered(s.game(), w[0]); }},
         {"expect page ID", [](Script& s, Words w) { expectPage(s.game(), w[0]); }},
         {"expect text ROW", [](Script& s, Words w) { expectText(s.game(), w[0]); }},
         {"expect sound NAME", [](Script& s, Words w) { expectSound(s.player, w[0]); }},
