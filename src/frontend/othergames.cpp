@@ -7,7 +7,7 @@ namespace vellmoor {
 namespace {
 
 /// Each code names a game's cover and its links.
-constexpr auto games = std::to_array<std::string_view>({"a", "b", "c", "d", "e", "f", "g"});
+constexpr auto games = std::to_array<std::string_view>({"gullwick", "marrowgate", "fathomwell", "ombrey", "pinchbeck", "quillhaven", "thimblewood"});
 constexpr auto stores = std::to_array<std::string_view>({"apple", "amazon", "google"});
 
 /// By the number of places from the middle: how wide a cover is shown, and how far out it stands.

@@ -7,17 +7,19 @@
 
 namespace vellmoor {
 
-/// A machine without files: every picture is 100 by 100 and every sound lasts a second, unless its name holds
+/// A machine without files: every picture is 100 by 100 and every sound is as long, unless its name holds
 /// "missing".
 class FakePlatform : public Graphics, public AudioDevice, public System {
 public:
     operator Platform() { return {*this, *this, *this}; } // NOLINT(google-explicit-constructor)
 
     Device simulated;
+    Duration soundLength = 1000ms;
     std::map<int, std::string> playing;
     std::map<int, double> volumes;
     std::vector<std::string> started;
     std::vector<std::string> missing;
+    std::vector<std::string> opened;
 
     std::shared_ptr<Texture> picture(std::string_view name) override {
         return isMissing(name) ? nullptr : std::make_shared<Blank>(Vec2(100, 100));
@@ -28,7 +30,7 @@ public:
     }
 
     std::optional<Duration> lengthOf(std::string_view file) override {
-        return isMissing(file) ? std::nullopt : std::optional(1000ms);
+        return isMissing(file) ? std::nullopt : std::optional(soundLength);
     }
     void play(int channel, std::string_view file, bool /*looping*/) override {
         playing[channel] = started.emplace_back(file);
@@ -38,7 +40,7 @@ public:
 
     [[nodiscard]] const Device& device() const override { return simulated; }
     [[nodiscard]] LocalTime localTime() const override { return {2024, 6, 1, 21, 30, 0}; }
-    void openLink(std::string_view /*address*/) override {}
+    void openLink(std::string_view address) override { opened.emplace_back(address); }
     void hideCursor() override {}
     void reportMissing(std::string_view what) override { missing.emplace_back(what); }
 
