@@ -7,7 +7,8 @@ namespace vellmoor {
 namespace {
 
 /// Each code names a game's cover and its links.
-constexpr auto games = std::to_array<std::string_view>({"gullwick", "marrowgate", "fathomwell", "ombrey", "pinchbeck", "quillhaven", "thimblewood"});
+constexpr auto games = std::to_array<std::string_view>(
+    {"gullwick", "marrowgate", "fathomwell", "ombrey", "pinchbeck", "quillhaven", "thimblewood"});
 constexpr auto stores = std::to_array<std::string_view>({"apple", "amazon", "google"});
 
 /// By the number of places from the middle: how wide a cover is shown, and how far out it stands.
@@ -28,10 +29,11 @@ class OtherGames : public GameScene {
 public:
     explicit OtherGames(Game& game) : GameScene(game) {
         addRectangle(sceneCentre, sceneArtSize, black);
-        Group& strip = addGroup({480, 480});
+        Group& strip = addGroup({480, 474});
         for (int place = 0; place < std::ssize(games); ++place) {
             Image& cover =
                 strip.addImage(fmt::format("coverflow_{}.jpg", games[place]), {firstDistances[place], 0}, {520, 320});
+            cover.anchor = {0.5, 1};
             cover.scale.x = widths[place];
             cover.corners = tiltAt(place);
             covers.push_back(&cover);

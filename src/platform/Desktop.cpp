@@ -88,10 +88,16 @@ bool Desktop::pollInput(Engine& engine) {
 void Desktop::handleMouse(const SDL_Event& event, Engine& engine) {
     if (finger) return;
     const auto onStage = [&](int x, int y) { return window.toStage({x / window.size().x, y / window.size().y}); };
-    if (event.type == SDL_MOUSEMOTION) engine.move(onStage(event.motion.x, event.motion.y));
+    if (event.type == SDL_MOUSEMOTION) moveMouse(onStage(event.motion.x, event.motion.y), engine);
     else if (event.button.button != SDL_BUTTON_LEFT) return;
     else if (event.type == SDL_MOUSEBUTTONDOWN) engine.press(onStage(event.button.x, event.button.y));
     else engine.lift(onStage(event.button.x, event.button.y));
+}
+
+void Desktop::moveMouse(Vec2 point, Engine& engine) const {
+    engine.move(point);
+    // The game cannot draw its cursor in the bars beside the stage, so there the system's stands in.
+    if (gameDrawsCursor) SDL_ShowCursor(Bounds{{}, device_.size}.contains(point) ? SDL_DISABLE : SDL_ENABLE);
 }
 
 void Desktop::handleFinger(const SDL_Event& event, Engine& engine) {
@@ -122,7 +128,10 @@ void Desktop::openLink(std::string_view address) {
         std::cerr << "vellmoor: cannot open the link " << address << '\n';
 }
 
-void Desktop::hideCursor() { SDL_ShowCursor(SDL_DISABLE); }
+void Desktop::hideCursor() {
+    gameDrawsCursor = true;
+    SDL_ShowCursor(SDL_DISABLE);
+}
 
 void Desktop::reportMissing(std::string_view what) { std::cerr << "vellmoor: missing " << what << '\n'; }
 

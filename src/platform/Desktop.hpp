@@ -33,6 +33,7 @@ private:
     /// Returns false when the user quits.
     bool pollInput(Engine& engine);
     void handleMouse(const SDL_Event& event, Engine& engine);
+    void moveMouse(Vec2 point, Engine& engine) const;
     void handleFinger(const SDL_Event& event, Engine& engine);
 
     Device device_;
@@ -42,6 +43,7 @@ private:
     std::unique_ptr<AudioDevice> audio;
     /// The one finger that counts, while it is down.
     std::optional<std::int64_t> finger;
+    bool gameDrawsCursor = false;
 };
 
 } // namespace vellmoor

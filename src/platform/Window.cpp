@@ -41,14 +41,10 @@ Window::Video::Video(Mode mode) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot use the display");
-
-    // With no display SDL falls back to drawing nowhere, and the game would seem to hang.
-    if (mode != Mode::offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
-        std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("there is no display to open a window on");
-    }
+    // Left to itself, SDL would fall back to drawing nowhere, and the game would seem to hang. Wayland cannot work
+    // without its folder, and says so on standard error if it is tried.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
 }
 
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
