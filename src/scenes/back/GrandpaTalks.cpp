@@ -22,6 +22,7 @@ public:
         portraits.addImage(line->picture, sceneCentre);
         popText(line->text, {.fadeIn = true, .delay = pauseBeforeText, .hold = true});
         button.appear(pauseBeforeButton);
+        // Only a talk of several lines needs guarding against hasty presses.
         if (talk.lines.size() == 1) button.readableAlpha = 0;
     }
 
