@@ -13,7 +13,7 @@ public:
 
         playSFX("vm2_sfx_cranegame_claw");
         animate(claw, 500ms).xTo(480).rotateTo(20).after(1000ms).ease(Ease::inQuad);
-        animate(cable, 500ms).xTo(480).after(1000ms).ease(Ease::outQuad);
+        animate(cable, 500ms).xTo(480).after(1000ms).ease(Ease::inQuad);
         animate(claw, 1500ms).rotateTo(0).after(1500ms).ease(Ease::outElastic);
         after(2400ms, [this] { descend(); }).holdingBusy();
     }
@@ -44,7 +44,7 @@ private:
             animate(*swinging, 1000ms).xTo(-100).rotateTo(-20).ease(Ease::inQuad);
             animate(*swinging, 1500ms).rotateTo(0).after(1000ms).ease(Ease::outElastic);
         }
-        animate(cable, 1000ms).xTo(-100).ease(Ease::outQuad).holdingBusy().then([this] {
+        animate(cable, 1000ms).xTo(-100).ease(Ease::inQuad).holdingBusy().then([this] {
             leave("vm2_closeup_cranegamebucket", slideDown2Screens);
         });
     }

@@ -1,3 +1,4 @@
+#include "engine/Snapshot.hpp"
 #include "scenes/common/Effects.hpp"
 #include "scenes/common/GarageDoor.hpp"
 #include "scenes/common/Place.hpp"
@@ -87,10 +88,11 @@ private:
 
     /// The car's power takes hold. A dark copy of the whole drive covers the lit one, and stutters away.
     void flickerOn() {
-        Group& darkness = addGroup();
-        darkness.addImage("vm2_outsidegarage_bg2.jpg", sceneCentre);
+        Snapshot& darkness = add<Snapshot>(sceneCentre, sceneArtSize);
+        Group& darkSet = darkness.content.addGroup(-sceneCentre);
+        darkSet.addImage("vm2_outsidegarage_bg2.jpg", sceneCentre);
         isDark = true;
-        dress(darkness);
+        dress(darkSet);
         isDark = false;
 
         Duration time = 1000ms;
