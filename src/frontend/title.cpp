@@ -31,6 +31,7 @@ private:
         promptCover.hide();
         animate(promptCover, 500ms).fadeTo(1);
 
+        view.addImage("vm2_title_clouds.jpg", {480, 1238}, {1440, 1110});
         view.addImage("vm2_title_bg2.jpg", {480, 2518}, {1440, 1452});
 
         // The tree and the bulldozer are nearer than the house, so they pass more quickly.
