@@ -37,8 +37,11 @@ public:
     /// The root mean square of what comes out next.
     double listen(std::chrono::seconds time) const {
         std::vector<std::int16_t> samples(time.count() * 44100 * 2);
-        for (auto room = std::as_writable_bytes(std::span(samples)); !room.empty();)
-            room = room.subspan(read(pipe, room.data(), room.size()));
+        for (auto room = std::as_writable_bytes(std::span(samples)); !room.empty();) {
+            const auto got = read(pipe, room.data(), room.size());
+            if (got <= 0) throw std::runtime_error("the audio device cannot be heard");
+            room = room.subspan(got);
+        }
         const double energy = std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0);
         return std::sqrt(energy / static_cast<double>(samples.size()));
     }
