@@ -29,6 +29,12 @@ void addBackPickups(SceneCatalogue& scenes) {
                                                              .item = invTweezers,
                                                              .text = Text::tweezersTaken,
                                                              .loop = "vm2_sfx_lab2_background"});
+    scenes.add<PickupCloseUp>("vm2_closeup_trophybox", Pickup{.background = "vm2_closeup_trophybox_bg.jpg",
+                                                              .emptyPlace = "vm2_closeup_trophybox_trophy.jpg",
+                                                              .at = {552, 321},
+                                                              .taken = &GameData::brokenTrophyTaken,
+                                                              .item = invBrokenTrophy,
+                                                              .text = Text::brokenTrophyTaken});
 }
 
 } // namespace vellmoor

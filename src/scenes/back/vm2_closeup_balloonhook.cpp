@@ -1,0 +1,34 @@
+#include "scenes/common/Place.hpp"
+
+namespace vellmoor {
+namespace {
+
+/// The loop on top of the dam gate, which takes the balloons.
+class BalloonHook : public CloseUp {
+public:
+    explicit BalloonHook(Game& game) : CloseUp(game, "vm2_closeup_balloonhook_bg.jpg") {
+        everywhere("loop").onTap([this] {
+            if (!gameData.balloonsTiedToDamGate) useItem(invInflatedBalloons, Text::damGateLoop, [this] { tie(); });
+        });
+        playLoopingSFX("vm2_sfx_crickets", 0.2);
+    }
+
+private:
+    void tie() {
+        markHintDone(Hint::liftDamGate);
+        updateInventory(invInflatedBalloons, removeAndClose);
+        remember(gameData.balloonsTiedToDamGate);
+
+        strings.show();
+        playSFX("vm2_sfx_place_balloons");
+        after(200ms, [this] { leave("vm2_bridge"); }).holdingBusy();
+    }
+
+    Image& strings = overlay("vm2_closeup_balloonhook_strings.jpg", {497, 94}, gameData.balloonsTiedToDamGate);
+};
+
+} // namespace
+
+std::unique_ptr<Scene> makeBalloonHook(Game& game) { return std::make_unique<BalloonHook>(game); }
+
+} // namespace vellmoor

@@ -1,0 +1,26 @@
+#include "scenes/common/PickupCloseUp.hpp"
+
+namespace vellmoor {
+namespace {
+
+constexpr Pickup coin{.background = "vm2_closeup_mat2_bg.jpg",
+                      .emptyPlace = "vm2_closeup_mat2_coin.jpg",
+                      .at = {485, 314},
+                      .taken = &GameData::oldCoin1Taken,
+                      .item = invOldCoin1,
+                      .text = Text::oldCoinTaken,
+                      .loop = "vm2_sfx_crickets"};
+
+/// The coin that the welcome mat hid.
+class FlippedMat : public PickupCloseUp {
+public:
+    explicit FlippedMat(Game& game) : PickupCloseUp(game, coin) {
+        if (!gameData.downspoutRepaired) playLoopingSFX("vm2_sfx_downspout_dripping", 0.2);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Scene> makeFlippedMat(Game& game) { return std::make_unique<FlippedMat>(game); }
+
+} // namespace vellmoor
