@@ -33,18 +33,18 @@ protected:
         std::vector<std::string>& log;
     };
 
-    SceneCatalogue standIns() {
-        SceneCatalogue scenes;
+    SceneCatalogue withStandIns(SceneCatalogue scenes) {
         for (const char* name :
              {"tolk", "mainmenu", "credits2", "map", "hints", "journal_page2", "journal_page4", "instructions_page7",
               "instructions_page8", "vm2_frontyard1", "vm2_foyer", "vm2_timevortex", "vm2_closeup_gnome",
               "vm2_closeup_grandpa1", "vm2_ending7", "inventorypop_1", "inventorypop_3"})
-            scenes.add<StandIn>(name, name, &log);
+            if (!scenes.find(name)) scenes.add<StandIn>(name, name, &log);
         return scenes;
     }
 
     /// Every test begins at rest in the foyer.
-    StandInGame() {
+    explicit StandInGame(SceneCatalogue realScenes = {})
+        : player(machine, saves, VELLMOOR_SOURCE_DIR, withStandIns(std::move(realScenes))) {
         player.enter("vm2_foyer");
         log.clear();
     }
@@ -76,7 +76,7 @@ protected:
     std::vector<std::string> log;
     FakePlatform machine;
     MemoryFolder saves;
-    Player player{machine, saves, VELLMOOR_SOURCE_DIR, standIns()};
+    Player player;
 
 private:
     static const Label* findLabel(const Node& node, std::string_view start) {

@@ -1,4 +1,5 @@
 #include "platform/LetteringTexture.hpp"
+#include "satchel/HintPage.hpp"
 #include "text/EachLanguage.hpp"
 
 namespace vellmoor {
@@ -14,8 +15,6 @@ struct Box {
 // A pop is at its narrowest beside the close button.
 constexpr Box pop{16, 350, 4};
 constexpr Box itemLabel{15, 300, 1};
-constexpr Box hintAlone{38, 700, 7};
-constexpr Box hintAboveSolutionButton{38, 700, 5};
 constexpr Box headline{80, 900, 1};
 constexpr Box photoCaption{24, 420, 1};
 // The type beside a picture button shrinks to fit, and is hard to read below this size.
@@ -49,8 +48,11 @@ TEST_P(Typesetting, GameTextsFitThePopAndTheNewspaper) {
 }
 
 TEST_P(Typesetting, HintsFitTheGuide) {
-    for (const Hint hint : allHints())
-        expectFits(texts[hint], texts.hasSolution(hint) ? hintAboveSolutionButton : hintAlone);
+    for (const Hint hint : allHints()) {
+        const LetteringTexture lettering = set(texts[hint], {HintPage::typeSize, HintPage::width});
+        EXPECT_EQ(lettering.missingGlyphs(), 0) << texts[hint];
+        EXPECT_LE(lettering.size().y, HintPage::height(texts.hasSolution(hint))) << texts[hint];
+    }
 }
 
 TEST_P(Typesetting, ItemNamesFitTheSatchelsLabel) {

@@ -1,0 +1,38 @@
+#include "satchel/views/ItemView.hpp"
+
+namespace vellmoor {
+namespace {
+
+/// The magnet, which reaches further on a string.
+class MagnetView : public ItemView {
+public:
+    explicit MagnetView(Game& game) : ItemView(game, invMagnet) {
+        tied.setScale(0.5);
+        hotspot("magnet", {0, -40}, {600, 500}).onTap([this] {
+            if (!gameData.magnetStringTied) combine(invString, Text::magnetShortReach, [this] { tie(); });
+        });
+    }
+
+private:
+    void tie() {
+        markHintDone(Hint::tieStringToMagnet);
+        updateInventory(invString, removeAndKeep);
+        turnInto(invMagnet, invMagnetWithString, 300ms);
+        remember(gameData.magnetStringTied);
+
+        playSFX("vm2_vm1_sfx_tie_magnet_string");
+        animate(bare, 200ms).fadeTo(0);
+        animate(tied, 200ms).fadeTo(1);
+        animate(tied, 1500ms).scaleTo(1).ease(Ease::outElastic);
+    }
+
+    Image& bare = picture(*this, {"vm2_superitem_magnet.jpg", "vm2_superitem_magnetmask.jpg"}, {0, -90});
+    Image& tied =
+        picture(*this, {"vm2_superitem_magnetstring.jpg", "vm2_superitem_magnetstringmask.jpg"}, {0, -70}, hidden);
+};
+
+} // namespace
+
+std::unique_ptr<Scene> makeMagnetView(Game& game) { return std::make_unique<MagnetView>(game); }
+
+} // namespace vellmoor

@@ -1,0 +1,39 @@
+#include "engine/Sprite.hpp"
+#include "satchel/views/ItemView.hpp"
+
+namespace vellmoor {
+namespace {
+
+/// The mechanical mouse, which takes three turns of the winding key.
+class MechanicalMouseView : public ItemView {
+public:
+    explicit MechanicalMouseView(Game& game) : ItemView(game, invMechanicalMouse) {
+        key.show(gameData.mechanicalMouseWound);
+        hotspot("mouse", {0, -40}, {700, 400}).onTap([this] {
+            if (!gameData.mechanicalMouseWound) combine(invWindingKey, Text::mouseUnwound, [this] { wind(); });
+        });
+    }
+
+private:
+    void wind() {
+        markHintDone(Hint::windMouse);
+        updateInventory(invWindingKey, removeAndKeep);
+        turnInto(invMechanicalMouse, invWoundMechanicalMouse, 4000ms);
+        remember(gameData.mechanicalMouseWound);
+
+        playSFX("vm2_vm1_sfx_wind_mouse");
+        key.show();
+        for (const Duration turn : {400ms, 1300ms, 2200ms})
+            after(turn, [this] { key.play({Sequence::range(1, 8), 500ms, 1}); });
+        after(3100ms, [] {}).holdingBusy();
+    }
+
+    Image& mouse = picture(*this, {"vm2_superitem_mouse.jpg", "vm2_superitem_mousemask.jpg"}, {0, -30});
+    Sprite& key = add<Sprite>({-223, -142}, Sheet{"vm2_imagesheet_windingkey.png", {238, 238}});
+};
+
+} // namespace
+
+std::unique_ptr<Scene> makeMechanicalMouseView(Game& game) { return std::make_unique<MechanicalMouseView>(game); }
+
+} // namespace vellmoor
