@@ -59,7 +59,8 @@ private:
     void offerSolution(Hint step) {
         constexpr Vec2 button{480, 520};
         Image& middle = content.addImage("showsolution_middle.png", button);
-        const Label& caption = write(content, game.texts()[Ui::showSolution], {game.myFont(), 30}, 500);
+        Label& caption = content.addLabel(game.texts()[Ui::showSolution], {game.myFont(), 30}, button);
+        caption.tint = black;
         middle.size.x = caption.size.x;
         content.addImage("showsolution_left.png", button - Vec2(middle.size.x / 2, 0)).anchor = {1, 0.5};
         content.addImage("showsolution_right.png", button + Vec2(middle.size.x / 2, 0)).anchor = {0, 0.5};
