@@ -42,7 +42,7 @@ private:
         animate(mailer, 1500ms).to(mailer.corners, {}).ease(Ease::outElastic).after(100ms);
     }
 
-    Snapshot& mailer = add<Snapshot>({}, Vec2(1136, 800));
+    Snapshot& mailer = add<Snapshot>({}, Vec2(1136, 726));
 };
 
 } // namespace
