@@ -134,6 +134,16 @@ void Player::select(Item item) {
     });
 }
 
+void Player::listen() {
+    const std::string talk = game().stagehand.sceneName();
+    waitUntil("Continue to end the talk", [&] {
+        if (const auto button = pointReaching(*engine, "continue")) tapOnStage(*button);
+        wait(250ms);
+        return game().stagehand.sceneName() != talk;
+    });
+    settle();
+}
+
 void Player::wait(Duration time) {
     for (Steps left = std::chrono::ceil<Steps>(time); left > Steps(0); --left) step();
 }

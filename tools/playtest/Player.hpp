@@ -34,6 +34,9 @@ public:
     /// Opens the satchel and pages to the item as need be, waiting as a player would, and taps it.
     void select(Item item);
 
+    /// Reads a talk to its end: presses Continue whenever it is offered, until the scene changes. Then settles.
+    void listen();
+
     void wait(Duration time);
     /// Waits until `busy` has been free for a whole second.
     void settle();

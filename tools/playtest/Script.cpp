@@ -148,6 +148,18 @@ std::span<const Script::Form> Script::forms() {
 
         {"tap NAME", [](Script& s, Words w) { s.player.tap(w[0]); }},
         {"tap X Y", [](Script& s, Words w) { s.player.tap(point(w[0], w[1])); }},
+        {"press NAME",
+         [](Script& s, Words w) {
+             s.player.tap(w[0]);
+             s.player.settle();
+         }},
+        {"go NAME SCENE",
+         [](Script& s, Words w) {
+             s.player.tap(w[0]);
+             s.player.settle();
+             expectEqual("scene", w[1], s.game().stagehand.sceneName());
+         }},
+        {"listen", [](Script& s, Words) { s.player.listen(); }},
         {"drag X Y X Y ...", [](Script& s, Words w) { s.player.drag(path(w)); }},
         {"select ITEM", [](Script& s, Words w) { s.player.select(item(w[0])); }},
         {"wait MS", [](Script& s, Words w) { s.player.wait(Duration(wholeNumber(w[0], 0, longestWait))); }},
