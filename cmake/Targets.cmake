@@ -18,7 +18,8 @@ function(vellmoor_library name)
     target_link_libraries(vellmoor_${name} PUBLIC ${arg_USES} PRIVATE ${arg_HIDES})
 endfunction()
 
-# The GoogleTest files in tests/NAME, as the program NAME_tests.
+# The GoogleTest files in tests/NAME, as the program NAME_tests. Its tests run with the environment in the list
+# NAME_environment, if there is one.
 function(vellmoor_tests name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${name}/*Test.cpp)
     if(NOT sources)
@@ -29,5 +30,5 @@ function(vellmoor_tests name)
     target_link_libraries(${name}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name}_tests PRIVATE
         VELLMOOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VELLMOOR_ASSETS_DIR="${PROJECT_BINARY_DIR}/assets")
-    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST)
+    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${${name}_environment}")
 endfunction()
