@@ -66,6 +66,16 @@ LetteringTexture::LetteringTexture(std::string_view text, const TextStyle& style
 
 int LetteringTexture::lineCount() const { return pango_layout_get_line_count(layout.get()); }
 
+std::vector<std::string_view> LetteringTexture::lines() const {
+    const std::string_view text = pango_layout_get_text(layout.get());
+    std::vector<std::string_view> found;
+    for (GSList* line = pango_layout_get_lines_readonly(layout.get()); line; line = line->next) {
+        const auto* run = static_cast<const PangoLayoutLine*>(line->data);
+        found.push_back(text.substr(static_cast<std::size_t>(run->start_index), static_cast<std::size_t>(run->length)));
+    }
+    return found;
+}
+
 int LetteringTexture::missingGlyphs() const { return pango_layout_get_unknown_glyphs_count(layout.get()); }
 
 void LetteringTexture::bind(double scale) {

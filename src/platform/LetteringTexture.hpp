@@ -2,6 +2,9 @@
 
 #include "platform/GlTexture.hpp"
 
+#include <string_view>
+#include <vector>
+
 struct _PangoLayout; // NOLINT(readability-identifier-naming)
 
 namespace vellmoor {
@@ -16,6 +19,8 @@ public:
     [[nodiscard]] std::optional<Vec2> exactSize() const override;
 
     [[nodiscard]] int lineCount() const;
+    /// The text of each line, as it was wrapped; the views last as long as the lettering.
+    [[nodiscard]] std::vector<std::string_view> lines() const;
     /// How many characters no installed font has.
     [[nodiscard]] int missingGlyphs() const;
 

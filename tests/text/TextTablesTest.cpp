@@ -64,6 +64,17 @@ TEST_P(Translation, LeavesNoSentenceInEnglish) {
     for (const Ui row : rowsFrom(Ui::newGame, Ui::flipTutorialDesktop)) EXPECT_NE(texts[row], original[row]);
 }
 
+/// The English wrong-item texts read "The " and the name, so a name must not bring a capital or an article of its own.
+TEST(TextTables, NameEnglishItemsAsBareLowerCaseNouns) {
+    const TextTables texts(VELLMOOR_SOURCE_DIR "/text", english);
+    for (const Item item : allItems()) {
+        const std::string_view name = texts.shownName(item);
+        const bool stoneV = item == invStoneV || item == invStoneVEncasedInRustedMetal;
+        EXPECT_THAT(name, testing::Not(testing::ContainsRegex(stoneV ? "[A-UW-Z]" : "[A-Z]"))) << name;
+        EXPECT_THAT(name, testing::Not(testing::ContainsRegex("^(a|an|the) "))) << name;
+    }
+}
+
 TEST(TextTables, GiveEveryItemViewAndSpecialIconToOneItem) {
     const TextTables texts(VELLMOOR_SOURCE_DIR "/text", english);
     std::vector<int> views;

@@ -20,6 +20,8 @@ constexpr Box photoCaption{24, 420, 1};
 // The type beside a picture button shrinks to fit, and is hard to read below this size.
 constexpr Box besideButton{24, 255, 1};
 
+std::string_view trimmedRight(std::string_view line) { return line.substr(0, line.find_last_not_of(" \n") + 1); }
+
 /// Sets every row in the real fonts.
 class Typesetting : public EachLanguage {
 protected:
@@ -72,6 +74,30 @@ TEST_P(Typesetting, CaptionsFitTheirButtonsAndPanels) {
     expectFit({otherGamesHeaderTouch, otherGamesHeaderDesktop}, {30, 650, 2});
     // Whatever else there is goes across the screen, as the instructions do.
     for (const Ui row : allUi()) expectFits(texts[row], {30, 700, 3});
+}
+
+/// Chinese and Japanese may break between any two characters, but no language starts a line with a closing mark or
+/// ends one with an opening mark. Which way a quotation mark faces depends on the language.
+TEST_P(Typesetting, BreaksLinesWhereTheLanguageAllows) {
+    std::vector<std::string_view> neverFirst = {",",  ".",  "!",  "?",  ":",  ";",  ")",  "\u00A0", "、", "。",
+                                                "，", "．", "！", "？", "：", "；", "」", "』",     "）", "ー",
+                                                "ッ", "っ", "ャ", "ュ", "ョ", "ゃ", "ゅ", "ょ"};
+    std::vector<std::string_view> neverLast = {"(", "「", "『", "（"};
+    if (GetParam().code == "zh_Hans") {
+        neverFirst.insert(neverFirst.end(), {"”", "’"});
+        neverLast.insert(neverLast.end(), {"“", "‘"});
+    }
+    const auto expectBreaksAllowed = [&](std::string_view words, Box box) {
+        const LetteringTexture lettering = set(words, box);
+        const std::vector<std::string_view> lines = lettering.lines();
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            const std::string_view last = trimmedRight(lines[i]);
+            for (const std::string_view mark : neverLast) EXPECT_FALSE(last.ends_with(mark)) << words;
+            for (const std::string_view mark : neverFirst) EXPECT_FALSE(lines[i + 1].starts_with(mark)) << words;
+        }
+    };
+    for (const Text text : allTexts()) expectBreaksAllowed(texts[text], pop);
+    for (const Hint hint : allHints()) expectBreaksAllowed(texts[hint], {HintPage::typeSize, HintPage::width, 99});
 }
 
 /// Chinese and Japanese have no blanks to break at, so a pop that fits might only be running off the screen.
