@@ -10,10 +10,10 @@ TEST(Selection, AnAreaIsItsFolderAndItsRecipesAndNotANeighbourThatStartsAlike) {
         std::string_view part;
         bool inFront, inFrontEnd, inFrontSounds;
     } cases[] = {
-        {"front", true, false, true},      {"art/front", true, false, false},
-        {"frontend", false, true, false},  {"vm2_gnome.svg", true, false, false},
-        {"vm2_gnome", true, false, false}, {"vm2_gno", false, false, false},
-        {"", false, false, false},
+        {"front", true, false, true},          {"art/front", true, false, false},
+        {"art/", true, true, false},           {"frontend", false, true, false},
+        {"vm2_gnome.svg", true, false, false}, {"vm2_gnome", true, false, false},
+        {"vm2_gno", false, false, false},      {"", false, false, false},
     };
     for (const auto& [part, inFront, inFrontEnd, inFrontSounds] : cases) {
         EXPECT_EQ(isPartOf("art/front/vm2_gnome.svg", part), inFront) << part;

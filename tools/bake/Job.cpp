@@ -35,7 +35,8 @@ std::vector<fs::path> filesUnder(const fs::path& folder, std::string_view extens
 bool isPartOf(std::string_view path, std::string_view part) {
     if (part.empty()) return false;
     for (std::size_t at = path.find(part); at != path.npos; at = path.find(part, at + 1))
-        if (const std::size_t end = at + part.size(); end == path.size() || path[end] == '/' || path[end] == '.')
+        if (const std::size_t end = at + part.size();
+            part.back() == '/' || end == path.size() || path[end] == '/' || path[end] == '.')
             return true;
     return false;
 }
