@@ -32,6 +32,15 @@ std::vector<fs::path> filesUnder(const fs::path& folder, std::string_view extens
     return files;
 }
 
+bool isPartOf(std::string_view path, std::string_view part) {
+    if (part.empty()) return false;
+    for (std::size_t at = path.find(part); at != path.npos; at = path.find(part, at + 1))
+        if (const std::size_t end = at + part.size();
+            part.back() == '/' || end == path.size() || path[end] == '/' || path[end] == '.')
+            return true;
+    return false;
+}
+
 fs::path scratchBeside(const fs::path& target) {
     std::random_device random;
     return target.parent_path() / fmt::format("partial-{:08x}{:08x}", random(), random());

@@ -36,6 +36,10 @@ std::string readFile(const fs::path& file);
 /// The files under `folder` that have this extension, in a fixed order.
 std::vector<fs::path> filesUnder(const fs::path& folder, std::string_view extension);
 
+/// Whether `part` names a folder or file along `path`, in full or by its end: "front", "art/front" and "front.sfx"
+/// are parts of "sound/effects/front.sfx" and "art/front/vm2_gnome.svg", but "front" is no part of "art/frontend".
+bool isPartOf(std::string_view path, std::string_view part);
+
 /// A name beside `target` that no other thread or process uses, to build under and then rename.
 fs::path scratchBeside(const fs::path& target);
 

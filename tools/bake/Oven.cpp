@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
 #include <mutex>
+#include <ranges>
 #include <set>
 #include <thread>
 
@@ -50,6 +52,7 @@ std::vector<std::string> Oven::fillCache(const std::vector<const Job*>& jobs) {
     std::mutex mutex;
     std::atomic<std::size_t> next = 0;
     std::size_t done = 0;
+    std::vector<std::pair<double, std::string>> times;
 
     const auto work = [&] {
         for (std::size_t index = 0; (index = next++) < jobs.size();) {
@@ -67,6 +70,7 @@ std::vector<std::string> Oven::fillCache(const std::vector<const Job*>& jobs) {
 
             const std::scoped_lock lock(mutex);
             if (!error.empty()) errors.push_back(error);
+            times.emplace_back(took.count(), job.source.filename().string());
             log << fmt::format("\rBaking {}/{} {:<44}", ++done, jobs.size(), job.source.filename().string());
             if (settings.timings) log << fmt::format("{:.2f} s", took.count());
             if (settings.timings || done == jobs.size()) log << '\n';
@@ -76,7 +80,20 @@ std::vector<std::string> Oven::fillCache(const std::vector<const Job*>& jobs) {
     std::vector<std::jthread> workers;
     for (unsigned i = 0; i < settings.threads; ++i) workers.emplace_back(work);
     workers.clear();
+    if (settings.timings) summarise(times);
     return errors;
+}
+
+void Oven::summarise(std::vector<std::pair<double, std::string>> times) const {
+    if (times.empty()) return;
+    std::ranges::sort(times, std::greater());
+    double total = 0;
+    for (const auto& [seconds, source] : times) total += seconds;
+    std::string slowest;
+    for (const auto& [seconds, source] : times | std::views::take(5))
+        slowest += fmt::format("{}{} {:.2f} s", slowest.empty() ? "" : ", ", source, seconds);
+    log << fmt::format("{} sources: {:.1f} s of one thread in all, {:.2f} s on average; the slowest: {}\n",
+                       times.size(), total, total / static_cast<double>(times.size()), slowest);
 }
 
 void Oven::runIntoCache(const Job& job) const {

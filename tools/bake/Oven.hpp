@@ -16,7 +16,7 @@ public:
         unsigned threads = 1;
         /// The jobs are all there are, so assets that none of them makes are deleted.
         bool complete = true;
-        /// Print how long each job took.
+        /// Print how long each job took, and what they took in all.
         bool timings = false;
     };
 
@@ -33,6 +33,8 @@ private:
     void writeManifest(const Manifest& manifest) const;
     [[nodiscard]] std::vector<std::string> fillCache(const std::vector<const Job*>& jobs);
     void runIntoCache(const Job& job) const;
+    /// The time that the jobs took in all, and the slowest of them.
+    void summarise(std::vector<std::pair<double, std::string>> times) const;
     void install(const Job& job, Manifest& manifest) const;
     void sweep(const std::vector<Job>& jobs, Manifest& manifest) const;
 

@@ -38,7 +38,7 @@ std::vector<fs::path> chosen(const Options& options, std::string_view folder, st
     if (options.only.empty()) return files;
     std::erase_if(files, [&](const fs::path& file) {
         const std::string name = file.lexically_relative(options.source).generic_string();
-        return std::ranges::none_of(options.only, [&](const auto& part) { return name.find(part) != name.npos; });
+        return std::ranges::none_of(options.only, [&](const auto& part) { return isPartOf(name, part); });
     });
     return files;
 }
@@ -83,7 +83,9 @@ int main(int argc, char** argv) {
     options.oven.threads = std::max(1U, std::thread::hardware_concurrency());
 
     CLI::App app("Bakes the game's pictures and sounds from art/ and sound/.");
-    app.add_option("only", options.only, "Only the sources whose path holds one of these, such as art/front");
+    app.add_option(
+        "only", options.only,
+        "Only these folders and files, such as front (its pictures and sounds), art/front or vm2_garage.svg");
     app.add_option("--source", options.source, "The folder that holds art/ and sound/");
     app.add_option("--out", options.oven.assets, "The assets folder");
     app.add_option("--cache", options.oven.cache, "Where results are kept, by content");
