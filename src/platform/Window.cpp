@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -12,6 +14,15 @@ namespace vellmoor {
 namespace {
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+/// Every picture that a scene shows is a few megabytes, in the driver or on its way there, and lives as long as the
+/// scene. Left to itself, the allocator soon takes such blocks from its heap, where the holes that they leave stay
+/// resident: after a tour of every scene the game held a gigabyte, for 80 MB in use. Blocks this large are given
+/// back to the system as they are freed.
+void returnPicturesToTheSystem() {
+    constexpr int largeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+}
 
 SDL_Window* open(Vec2 stage, Window::Mode mode) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -53,6 +64,7 @@ Window::Window(Vec2 stage, Mode mode)
     : stage(stage), video(mode), window(open(stage, mode), SDL_DestroyWindow),
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
     if (!context) fail("cannot start OpenGL ES 3");
+    returnPicturesToTheSystem();
     SDL_GL_SetSwapInterval(mode == Mode::offscreen ? 0 : 1);
 }
 
