@@ -96,9 +96,12 @@ TEST_F(PicturesTest, AnEditRebakesOnlyWhatUsesIt) {
     EXPECT_EQ(baked("user.png").at(4, 4).g, 255);
 
     fs::remove(root / "art" / "other.svg");
+    const fs::path halfCopied = scratchBeside(root / "assets" / "images" / "user.png");
+    std::ofstream(halfCopied) << "killed";
     ASSERT_EQ(bake(), "");
     EXPECT_EQ(log.str(), "");
     EXPECT_FALSE(fs::exists(root / "assets" / "images" / "other.png"));
+    EXPECT_FALSE(fs::exists(halfCopied));
 }
 
 TEST_F(PicturesTest, BadInputFailsWithFileAndReasonAndWritesNothing) {

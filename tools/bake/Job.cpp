@@ -43,7 +43,7 @@ bool isPartOf(std::string_view path, std::string_view part) {
 
 fs::path scratchBeside(const fs::path& target) {
     std::random_device random;
-    return target.parent_path() / fmt::format("partial-{:08x}{:08x}", random(), random());
+    return target.parent_path() / fmt::format("{}{:08x}{:08x}", scratchPrefix, random(), random());
 }
 
 } // namespace vellmoor::bake

@@ -42,5 +42,7 @@ bool isPartOf(std::string_view path, std::string_view part);
 
 /// A name beside `target` that no other thread or process uses, to build under and then rename.
 fs::path scratchBeside(const fs::path& target);
+/// How the names of those places begin.
+inline constexpr std::string_view scratchPrefix = "partial-";
 
 } // namespace vellmoor::bake

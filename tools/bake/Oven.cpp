@@ -138,6 +138,11 @@ void Oven::sweep(const std::vector<Job>& jobs, Manifest& manifest) const {
         fs::remove(settings.assets / entry.first);
         return true;
     });
+    // What a baker that was killed in the middle of a copy left behind.
+    std::vector<fs::path> leftovers;
+    for (const auto& file : fs::recursive_directory_iterator(settings.assets))
+        if (file.path().filename().string().starts_with(scratchPrefix)) leftovers.push_back(file.path());
+    for (const fs::path& leftover : leftovers) fs::remove_all(leftover);
 }
 
 Oven::Manifest Oven::readManifest() const {
