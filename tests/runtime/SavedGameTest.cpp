@@ -70,8 +70,12 @@ TEST_F(SavedGameTest, AFirstStartWritesTheEightFiles) {
 
     std::string allPending;
     for (int row = 0; row < 120; ++row) allPending += "1\n";
+    // Kept apart from the code that writes it, so that a changed new-game value of any slot shows here.
+    std::ifstream newStory(std::filesystem::path(VELLMOOR_SOURCE_DIR) / "tests/runtime/newgame_gamedata.txt");
+    const std::string story{std::istreambuf_iterator<char>(newStory), {}};
+    ASSERT_EQ(std::ranges::count(story, '\n'), 494);
     EXPECT_EQ(folder.files, (Files{{"userdata.txt", "false\n0.7\n1\nvm2_frontyard1\nen\n1\n1\n5\nnil\n"},
-                                   {"gamedata.txt", GameData{}.serialize()},
+                                   {"gamedata.txt", story},
                                    {"inventory.txt", "blank journal\n"},
                                    {"journalpages.txt", ""},
                                    {"maplocations.txt", "5\n"},
