@@ -250,24 +250,36 @@ TEST_F(SavedGameTest, AKillAtAnyStepLeavesTheWholeOldGameOrTheWholeNewOne) {
 }
 
 TEST_F(SavedGameTest, AFailedSaveIsReportedOnceAndMadeGoodByTheNext) {
-    for (int step = 0;; ++step) {
-        SCOPED_TRACE(step);
+    startPlayed();
+    const Files before = folder.files;
+    for (const auto& [name, event] : events) {
         folder = {};
-        SavedGame game = startPlayed();
-        take(game);
-        folder.injectFault(MemoryFolder::Fault::failure, step);
-        testing::internal::CaptureStderr();
-        game.commit();
-        game.commit();
-        const std::string report = testing::internal::GetCapturedStderr();
-        if (!folder.faultHasStruck()) break;
-        EXPECT_EQ(std::ranges::count(report, '\n'), 1);
-        EXPECT_EQ(start().inv.has(invLeafBlower), start().gameData.leafBlowerTaken);
+        folder.files = before;
+        SavedGame sound = start();
+        event(sound);
+        sound.commit();
+        const Files after = folder.files;
 
-        tick(game);
-        game.commit();
-        EXPECT_TRUE(start().inv.has(invLeafBlower) && start().gameData.leafBlowerTaken);
-        EXPECT_EQ(folder.files.size(), 8u);
+        for (int step = 0;; ++step) {
+            SCOPED_TRACE(std::string(name) + ", step " + std::to_string(step));
+            folder = {};
+            folder.files = before;
+            SavedGame game = start();
+            event(game);
+            folder.injectFault(MemoryFolder::Fault::failure, step);
+            testing::internal::CaptureStderr();
+            game.commit();
+            game.commit();
+            const std::string report = testing::internal::GetCapturedStderr();
+            if (!folder.faultHasStruck()) break;
+            EXPECT_EQ(std::ranges::count(report, '\n'), 1);
+            const Files found = onRestart();
+            EXPECT_TRUE(found == before || found == after);
+
+            game.saveHintTimeRemaining();
+            game.commit();
+            EXPECT_TRUE(folder.files == after);
+        }
     }
 }
 
