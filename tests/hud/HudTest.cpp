@@ -47,6 +47,16 @@ TEST_F(HudTest, AControlKeepsTheWholeTouchFromWhatLiesBeneath) {
     play("expect scene mainmenu");
 }
 
+TEST_F(HudTest, AControlOnItsWayInDoesNothing) {
+    hud().changeHUDfromGameToMenu();
+    player.wait(1s);
+    hud().changeHUDtoGame();
+    play("wait 500\n tap menu\n expect scene vm2_foyer\n settle");
+
+    stagehand().changeScene("vm2_closeup_gnome");
+    play("wait 400\n tap back\n expect scene vm2_closeup_gnome\n wait 400\n tap back\n expect scene vm2_foyer");
+}
+
 TEST_F(HudTest, TheLastModeAskedForWins) {
     hud().changeHUDfromGameToMap();
     hud().changeHUDtoGame();
