@@ -40,6 +40,14 @@ TEST_F(HudTest, AControlKeepsTheWholeTouchFromWhatLiesBeneath) {
           "invStickerAlbum", "close", "satchel", "invBlankJournal", "previous", "next", "close"})
         hold(control);
     player.enter("vm2_closeup_gnome");
+    hud().updateInventory(invGardenGnome);
+    hud().superItemTutorialIsActive = true;
+    player.wait(200ms);
+    hud().doSuperItemTutuorial();
+    player.wait(1s);
+    hold("tutorial");
+    hud().superItemTutorialIsActive = false;
+    hold("satchel");
     hold("back");
     hold("menu");
     EXPECT_EQ(std::ranges::count_if(log, [](const std::string& event) { return event.ends_with(": touch"); }), 0)
