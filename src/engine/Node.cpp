@@ -22,6 +22,8 @@ void Node::setMask(std::string_view picture, Vec2 centre) { mask = {engine.pictu
 Node& Node::onTap(std::function<void()> action) {
     return onTouch([this, action = std::move(action)](const Touch& touch) {
         const bool claims = claimsTaps; // The action may destroy this object.
+        // The rest of the touch is ours even if the action moves us away, so the lift cannot land on what lies beneath.
+        if (touch.began() && claims) takeFocus();
         if (touch.began() && !engine.busy) action();
         return claims;
     });

@@ -51,7 +51,8 @@ public:
     void setMask(std::string_view picture, Vec2 centre = {});
     void removeMask() { mask = {}; }
 
-    /// Calls `action` when a touch begins here while `busy` is free. Claims every phase, unless `passesTouch`.
+    /// Calls `action` when a touch begins here while `busy` is free. Claims every phase, wherever the finger goes,
+    /// unless `passesTouch`.
     Node& onTap(std::function<void()> action);
     /// Lets the touches that `onTap` sees go on to what lies beneath.
     Node& passesTouch();

@@ -62,6 +62,7 @@ void Hud::selectItem(Item item) {
 }
 
 void Hud::tapMenu() {
+    if (!buttons->menu.isInPlace()) return; // Still sliding in, or already on its way out.
     game.sound.playSFX("sfx_button");
     changeHUDfromGameToMenu();
     if (!game.stagehand.hasItemView()) return goToMainMenu();

@@ -11,13 +11,20 @@ SuperItemTutorial::SuperItemTutorial(Game& game, Group& layer)
 
 void SuperItemTutorial::show(double iconX, std::function<void()> onContinue) {
     const Vec2 screenSize = game.screen.size;
+    director.cancelAnimationsOf(overlay);
     overlay.clear();
     Rectangle& shade = overlay.addRectangle(screenSize / 2, screenSize, black);
     Group& bubble = addBubble(iconX);
-    overlay.hotspot("tutorial", screenSize / 2, screenSize).onTap([this, onContinue = std::move(onContinue)] {
+    Node& tapArea = overlay.hotspot("tutorial", screenSize / 2, screenSize);
+    tapArea.onTap([this, &tapArea, onContinue = std::move(onContinue)] {
         if (!overlay.isShown()) return;
         director.cancelAnimationsOf(overlay);
-        director.animate(overlay, 200ms).fadeTo(0).then([this] { overlay.clear(); });
+        director.animate(overlay, 200ms).fadeTo(0).then([this, &tapArea] {
+            // A finger still resting here must not lift onto the item view once the tap area has gone.
+            const bool isTouched = tapArea.hasFocus();
+            overlay.clear();
+            if (isTouched) overlay.takeFocus();
+        });
         onContinue();
     });
 

@@ -21,6 +21,50 @@ TEST_F(HudTest, TheToolsWorkOnlyOutOfTheOpenSatchelAndCloseBackToTheRoom) {
     play("set hint 120 done\n tap satchel\n wait 300\n tap hint\n expect scene vm2_foyer");
 }
 
+TEST_F(HudTest, AControlKeepsTheWholeTouchFromWhatLiesBeneath) {
+    // A finger that rests and wanders a little before it lifts, while the control may already be moving away.
+    const auto hold = [this](std::string_view control) {
+        const auto point = pointReaching(game().engine, control);
+        ASSERT_TRUE(point) << control;
+        game().engine.press(*point);
+        player.wait(100ms);
+        game().engine.move(*point + Vec2(3, 2));
+        player.wait(150ms);
+        game().engine.lift(*point + Vec2(3, 2));
+        player.wait(100ms);
+        player.settle();
+    };
+    play("give invOldCoin2\n give invStickerAlbum\n set page page2\n set page page4");
+    for (const char* control :
+         {"satchel", "invOldCoin2", "invOldCoin2", "map", "close", "satchel", "hint", "close", "satchel",
+          "invStickerAlbum", "close", "satchel", "invBlankJournal", "previous", "next", "close"})
+        hold(control);
+    player.enter("vm2_closeup_gnome");
+    hud().updateInventory(invGardenGnome);
+    hud().superItemTutorialIsActive = true;
+    player.wait(200ms);
+    hud().doSuperItemTutuorial();
+    player.wait(1s);
+    hold("tutorial");
+    hud().superItemTutorialIsActive = false;
+    hold("satchel");
+    hold("back");
+    hold("menu");
+    EXPECT_EQ(std::ranges::count_if(log, [](const std::string& event) { return event.ends_with(": touch"); }), 0)
+        << testing::PrintToString(log);
+    play("expect scene mainmenu");
+}
+
+TEST_F(HudTest, AControlOnItsWayInDoesNothing) {
+    hud().changeHUDfromGameToMenu();
+    player.wait(1s);
+    hud().changeHUDtoGame();
+    play("wait 500\n tap menu\n expect scene vm2_foyer\n settle");
+
+    stagehand().changeScene("vm2_closeup_gnome");
+    play("wait 400\n tap back\n expect scene vm2_closeup_gnome\n wait 400\n tap back\n expect scene vm2_foyer");
+}
+
 TEST_F(HudTest, TheLastModeAskedForWins) {
     hud().changeHUDfromGameToMap();
     hud().changeHUDtoGame();

@@ -70,8 +70,12 @@ TEST_F(SavedGameTest, AFirstStartWritesTheEightFiles) {
 
     std::string allPending;
     for (int row = 0; row < 120; ++row) allPending += "1\n";
+    // Kept apart from the code that writes it, so that a changed new-game value of any slot shows here.
+    std::ifstream newStory(std::filesystem::path(VELLMOOR_SOURCE_DIR) / "tests/runtime/newgame_gamedata.txt");
+    const std::string story{std::istreambuf_iterator<char>(newStory), {}};
+    ASSERT_EQ(std::ranges::count(story, '\n'), 494);
     EXPECT_EQ(folder.files, (Files{{"userdata.txt", "false\n0.7\n1\nvm2_frontyard1\nen\n1\n1\n5\nnil\n"},
-                                   {"gamedata.txt", GameData{}.serialize()},
+                                   {"gamedata.txt", story},
                                    {"inventory.txt", "blank journal\n"},
                                    {"journalpages.txt", ""},
                                    {"maplocations.txt", "5\n"},
@@ -246,24 +250,36 @@ TEST_F(SavedGameTest, AKillAtAnyStepLeavesTheWholeOldGameOrTheWholeNewOne) {
 }
 
 TEST_F(SavedGameTest, AFailedSaveIsReportedOnceAndMadeGoodByTheNext) {
-    for (int step = 0;; ++step) {
-        SCOPED_TRACE(step);
+    startPlayed();
+    const Files before = folder.files;
+    for (const auto& [name, event] : events) {
         folder = {};
-        SavedGame game = startPlayed();
-        take(game);
-        folder.injectFault(MemoryFolder::Fault::failure, step);
-        testing::internal::CaptureStderr();
-        game.commit();
-        game.commit();
-        const std::string report = testing::internal::GetCapturedStderr();
-        if (!folder.faultHasStruck()) break;
-        EXPECT_EQ(std::ranges::count(report, '\n'), 1);
-        EXPECT_EQ(start().inv.has(invLeafBlower), start().gameData.leafBlowerTaken);
+        folder.files = before;
+        SavedGame sound = start();
+        event(sound);
+        sound.commit();
+        const Files after = folder.files;
 
-        tick(game);
-        game.commit();
-        EXPECT_TRUE(start().inv.has(invLeafBlower) && start().gameData.leafBlowerTaken);
-        EXPECT_EQ(folder.files.size(), 8u);
+        for (int step = 0;; ++step) {
+            SCOPED_TRACE(std::string(name) + ", step " + std::to_string(step));
+            folder = {};
+            folder.files = before;
+            SavedGame game = start();
+            event(game);
+            folder.injectFault(MemoryFolder::Fault::failure, step);
+            testing::internal::CaptureStderr();
+            game.commit();
+            game.commit();
+            const std::string report = testing::internal::GetCapturedStderr();
+            if (!folder.faultHasStruck()) break;
+            EXPECT_EQ(std::ranges::count(report, '\n'), 1);
+            const Files found = onRestart();
+            EXPECT_TRUE(found == before || found == after);
+
+            game.saveHintTimeRemaining();
+            game.commit();
+            EXPECT_TRUE(folder.files == after);
+        }
     }
 }
 
