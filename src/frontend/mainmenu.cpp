@@ -1,5 +1,5 @@
 #include "frontend/Links.hpp"
-#include "scenes/common/Effects.hpp"
+#include "frontend/MenuSky.hpp"
 #include "scenes/common/PictureButton.hpp"
 
 namespace vellmoor {
@@ -9,10 +9,6 @@ constexpr ButtonLook startLook{"start", "start_btn_up.png", "start_btn_over.png"
 constexpr ButtonLook instructionsLook{"instructions", "instructions_btn_up.png", "instructions_btn_over.png",
                                       Ui::instructions};
 constexpr ButtonLook otherGamesLook{"otherGames", "og_btn_up.png", "og_btn_over.png", Ui::otherGames};
-
-constexpr Clouds clouds{.mask = "vm2_mainmenu_cloudmask.jpg", .y = 140, .step = 0.2, .alpha = 0.5, .blend = Blend::add};
-constexpr Clouds mist{
-    .mask = "vm2_mainmenu_mistmask.jpg", .picture = "vm2_mist1.png", .y = 360, .step = 0.6, .blend = Blend::add};
 
 /// The music of each phase of the story. Where there are three tracks, they come in one of three orders.
 std::vector<int> playlistOf(int storyPhase, Random& random) {
@@ -30,8 +26,8 @@ public:
     explicit MainMenu(Game& game) : GameScene(game) {
         Group& scenery = backdrop.addGroup(-sceneCentre);
         scenery.addImage("mm_bg.jpg", sceneCentre, sceneArtSize);
-        addClouds(*this, clouds).moveInto(scenery);
-        addClouds(*this, mist).moveInto(scenery);
+        addClouds(*this, menuClouds).moveInto(scenery);
+        addClouds(*this, menuMist).moveInto(scenery);
 
         if (settings.gameStarted) addButton(continueLook, 130, 200ms).onPress([this] { continueGame(); });
         else addButton(startLook, 130, 200ms).onPress([this] { start(); });

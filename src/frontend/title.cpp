@@ -1,4 +1,4 @@
-#include "scenes/common/GameScene.hpp"
+#include "frontend/MenuSky.hpp"
 
 namespace vellmoor {
 namespace {
@@ -46,6 +46,16 @@ private:
         Image& bulldozerfix = view.addImage("vm2_mainmenu_bulldozerfix.png", {480, 2881}, sceneArtSize);
         bulldozerfix.hide();
         animate(bulldozerfix, 200ms).fadeTo(1).after(5400ms).then([this] { leave("mainmenu", noEffect); });
+
+        // The menu lays its clouds and mist over this picture from its first frame. Brought in here with the lamps,
+        // where they will start, they make the cut to the menu invisible.
+        Group& menuSky = view.addGroup({0, 2560});
+        for (Clouds still : {menuClouds, menuMist}) {
+            still.step = 0;
+            addClouds(*this, still).moveInto(menuSky);
+        }
+        menuSky.hide();
+        animate(menuSky, 200ms).fadeTo(1).after(5400ms);
     }
 
     Group& view = addGroup();

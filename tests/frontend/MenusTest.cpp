@@ -97,6 +97,7 @@ TEST_F(MenusTest, AKnobKeepsItsGripAndStopsAtTheEndsOfItsTrack) {
 
 TEST_F(MenusTest, ResetKeepsTheVolumesAndTheLanguage) {
     player.enter("options");
+    drag({740.8, 92}, {532.5, 92});
     drag({880, 208}, {648.5, 208});
     tapAndSettle("language");
     player.tap("ru");
@@ -107,6 +108,7 @@ TEST_F(MenusTest, ResetKeepsTheVolumesAndTheLanguage) {
 
     player.launch();
     EXPECT_FALSE(settings().gameStarted);
+    EXPECT_EQ(settings().musicVolume, 0.25);
     EXPECT_EQ(settings().soundVolume, 0.5);
     EXPECT_EQ(settings().language.code, "ru");
 }
