@@ -37,6 +37,27 @@ protected:
         return scene();
     }
 
+    /// Where everything in a group lies, at every depth.
+    static std::vector<Vec2> layout(const Group& group) {
+        std::vector<Vec2> places;
+        for (const auto& child : group.children()) {
+            places.push_back(child->position);
+            if (const auto* inner = dynamic_cast<const Group*>(child.get())) {
+                const auto deeper = layout(*inner);
+                places.insert(places.end(), deeper.begin(), deeper.end());
+            }
+        }
+        return places;
+    }
+
+    /// Whether anything in the scene on stage moves by itself over a few frames.
+    bool sceneStirs() {
+        const Scene& shown = *player.game().stagehand.currentScene();
+        const auto before = layout(shown);
+        player.wait(100ms);
+        return layout(shown) != before;
+    }
+
     /// A drag that is faster than any script's.
     void flick(Vec2 from, Vec2 to) {
         const Group& view = player.game().stagehand.view();
@@ -77,6 +98,17 @@ TEST_F(FrontGrounds, AFingerThatSlidesOntoThePatioLeavesForIt) {
     player.enter("vm2_frontyard2");
     flick({330, 450}, {200, 450});
     EXPECT_EQ(scene(), "vm2_patio");
+}
+
+TEST_F(FrontGrounds, TheDriveStopsItsCloudsForEveryCloseUp) {
+    for (const char* spot : {"trunk", "wheelWell", "jack", "socket", "interior"}) {
+        player.enter("vm2_outsidegarage");
+        player.settle();
+        ASSERT_TRUE(sceneStirs());
+        player.tap(spot);
+        EXPECT_NE(scene(), "vm2_outsidegarage") << spot;
+        EXPECT_FALSE(sceneStirs()) << spot;
+    }
 }
 
 TEST_F(FrontGrounds, TheDoorbellRingsOnceWhenItsThreeTasksAreDone) {
