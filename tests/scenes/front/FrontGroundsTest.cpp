@@ -1,9 +1,12 @@
+#include "platform/Devices.hpp"
+#include "platform/Headless.hpp"
 #include "playtest/Player.hpp"
 #include "runtime/MemoryFolder.hpp"
 #include "scenes/front/FrontScenes.hpp"
 #include "scenes/front/ShapeTray.hpp"
 #include "support/FakePlatform.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace vellmoor {
@@ -25,7 +28,12 @@ protected:
         return catalogue;
     }
 
-    FrontGrounds() { player.launch(); }
+    /// With `baked`, the game reads the real pictures and sounds, and whatever it does not find is a failure.
+    explicit FrontGrounds(Headless* baked = nullptr)
+        : player{baked ? baked->platform() : Platform(machine), saves,
+                 baked ? VELLMOOR_ASSETS_DIR : VELLMOOR_SOURCE_DIR, scenes()} {
+        player.launch();
+    }
 
     GameData& story() { return player.game().saved.gameData; }
     std::string scene() { return player.game().stagehand.sceneName(); }
@@ -70,7 +78,16 @@ protected:
 
     FakePlatform machine;
     MemoryFolder saves;
-    Player player{machine, saves, VELLMOOR_SOURCE_DIR, scenes()};
+    Player player;
+};
+
+struct BakedAssets {
+    Headless disk{VELLMOOR_ASSETS_DIR, deviceNamed("desktop").value()};
+};
+
+class FrontGroundsBaked : BakedAssets, public FrontGrounds {
+protected:
+    FrontGroundsBaked() : FrontGrounds(&disk) {}
 };
 
 TEST_F(FrontGrounds, ThePowerGoesAndComesBackOnceEach) {
@@ -139,6 +156,94 @@ TEST_F(FrontGrounds, AFullShapeBoardCountsOnlyOnTheSlowTimer) {
         for (const auto& [start, hole] : ShapeTray::pieces) flick(start, hole);
         player.wait(5s);
         EXPECT_EQ(story().shapeBoardSolved, slow);
+    }
+}
+
+TEST_F(FrontGroundsBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissing) {
+    using Flags = std::vector<bool GameData::*>;
+    // Half way through the grounds, with every show of these scenes still to come.
+    const Flags halfWay{&GameData::carTireMounted,
+                        &GameData::carTrunkUnlocked,
+                        &GameData::gasolineCanTaken,
+                        &GameData::extensionCordPlugged,
+                        &GameData::garageOnCarPower,
+                        &GameData::mailboxOpened,
+                        &GameData::frontDoorStonePlaced,
+                        &GameData::porchLatticeUnlocked,
+                        &GameData::doorbellPackageDelivered,
+                        &GameData::stickerAlbumTaken,
+                        &GameData::porchMoundDug,
+                        &GameData::shapeBoardPanelOpen,
+                        &GameData::gardenGnomeTaken,
+                        &GameData::bowlerStatueHasBall,
+                        &GameData::balloonsInflated,
+                        &GameData::craneGameWon,
+                        &GameData::cueBallTaken,
+                        &GameData::sprayBoothBallOnStand,
+                        &GameData::sprayBoothStarsIn,
+                        &GameData::sprayStarsUpperRedPaint,
+                        &GameData::sprayStarsLowerRedPaint,
+                        &GameData::newFuseFitted,
+                        &GameData::garageDoorClosePending,
+                        &GameData::atticLaserBeamOn};
+    // Everything done that these scenes can show done.
+    const Flags theEnd{&GameData::carLoweredOffJack,
+                       &GameData::carJackTaken,
+                       &GameData::alarmClockTaken,
+                       &GameData::fingerprintLifted,
+                       &GameData::leatherBookTaken,
+                       &GameData::tapePieceTaken,
+                       &GameData::carKeysTaken,
+                       &GameData::shapeBoardSlowTimer,
+                       &GameData::shapeBoardSolved,
+                       &GameData::mailerPosted,
+                       &GameData::frontDoorOpened,
+                       &GameData::inflatedBalloonsTaken,
+                       &GameData::bowlerStatueBowled,
+                       &GameData::leafBlowerTaken,
+                       &GameData::laserPowerCellTaken,
+                       &GameData::jugglingSealSolved,
+                       &GameData::woodenWheelLockSolved,
+                       &GameData::deliveryBoxCutOpen,
+                       &GameData::deliveryBoxFishTaken,
+                       &GameData::sprayBoothShieldUp,
+                       &GameData::sprayShieldBluePaint,
+                       &GameData::frontYardLightsOnShown,
+                       &GameData::garagePowerUpShown,
+                       &GameData::alarmClockGivenToGrandpa,
+                       &GameData::frontYardLightsOutShown,
+                       &GameData::introCarArrivalShown,
+                       &GameData::superItemTutorialDone,
+                       &GameData::cranePrizeDropped};
+    const std::vector<std::string> everyScene = [] {
+        SceneCatalogue front;
+        addFrontScenes(front);
+        return front.names();
+    }();
+
+    for (const int phase : {1, 2}) {
+        for (const int stage : {0, 1, 2}) {
+            GameData state;
+            state.housePowerPhase = phase;
+            if (stage >= 1) {
+                for (bool GameData::*flag : halfWay) state.*flag = true;
+                state.sprayRegionColor = {3, 2, 0, 1};
+                state.sprayStarsUpperLastColor = 1;
+            }
+            if (stage == 2) {
+                for (bool GameData::*flag : theEnd) state.*flag = true;
+                state.garageDoorOpen = false;
+                state.garageDoorClosePending = false;
+            }
+            for (const std::string& name : everyScene) {
+                SCOPED_TRACE(fmt::format("{} at stage {} in phase {}", name, stage, phase));
+                story() = state;
+                EXPECT_NO_THROW({
+                    player.enter(name);
+                    player.wait(6s);
+                });
+            }
+        }
     }
 }
 
