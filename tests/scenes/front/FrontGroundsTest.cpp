@@ -37,6 +37,11 @@ protected:
 
     GameData& story() { return player.game().saved.gameData; }
     std::string scene() { return player.game().stagehand.sceneName(); }
+    void give(Item item) {
+        player.game().saved.inv.add(item);
+        player.game().saved.saveInventory();
+        player.game().hud.setInventoryItems();
+    }
 
     /// Where the game comes to rest after arriving in the yard.
     std::string crossYard() {
@@ -156,6 +161,77 @@ TEST_F(FrontGrounds, AFullShapeBoardCountsOnlyOnTheSlowTimer) {
         for (const auto& [start, hole] : ShapeTray::pieces) flick(start, hole);
         player.wait(5s);
         EXPECT_EQ(story().shapeBoardSolved, slow);
+    }
+}
+
+TEST_F(FrontGrounds, EachWayOutLeadsOnWithItsOwnSound) {
+    const std::array<std::string_view, 4> steps{"vm2_sfx_stone_footsteps", "vm2_sfx_gravel_footsteps",
+                                                "vm2_sfx_porch_steps", "vm2_sfx_under_porch"};
+    struct Way {
+        const char* room;
+        const char* spot;
+        const char* leadsTo;
+        std::string_view sound; ///< Empty for none.
+    };
+    for (const auto& [room, spot, leadsTo, sound] : {
+             Way{"vm2_frontyard1", "path", "vm2_frontyard2", steps[0]},
+             Way{"vm2_frontyard2", "wayBack", "vm2_frontyard1", steps[0]},
+             Way{"vm2_frontyard2", "house", "vm2_frontofhouse", {}},
+             Way{"vm2_frontofhouse", "drive", "vm2_outsidegarage", steps[1]},
+             Way{"vm2_frontofhouse", "porch", "vm2_frontporch", steps[2]},
+             Way{"vm2_frontofhouse", "wayBack", "vm2_frontyard2", {}},
+             Way{"vm2_frontporch", "wayBack", "vm2_frontofhouse", {}},
+             Way{"vm2_underporch", "wayBack", "vm2_frontofhouse", steps[3]},
+             Way{"vm2_outsidegarage", "wayBack", "vm2_frontofhouse", steps[1]},
+             Way{"vm2_garage", "wayBack", "vm2_outsidegarage", {}},
+         }) {
+        SCOPED_TRACE(fmt::format("{} {}", room, spot));
+        player.enter(room);
+        player.settle();
+        player.tap(spot);
+        EXPECT_EQ(scene(), leadsTo);
+        for (const std::string_view step : steps) EXPECT_EQ(player.heard(step), step == sound) << step;
+    }
+}
+
+TEST_F(FrontGrounds, AWrongItemIsRefusedAndChangesNothing) {
+    story().mailboxOpened = true;
+    story().doorbellPackageDelivered = true;
+    story().cueBallTaken = true;
+    give(invStoneV);
+    give(invSmallKey);
+    int lastRefusal = 0;
+    for (const auto& [where, spot, wrong] : {
+             std::tuple{"vm2_closeup_mailbox", "mailbox", invStoneV},
+             std::tuple{"vm2_closeup_v_lock", "lock", invSmallKey},
+             std::tuple{"vm2_closeup_lattice", "padlock", invStoneV},
+             std::tuple{"vm2_closeup_deliverybox1", "package", invStoneV},
+             std::tuple{"vm2_closeup_breakfast", "cup", invStoneV},
+             std::tuple{"vm2_underporch", "mound", invStoneV},
+             std::tuple{"vm2_closeup_perfection", "panel", invStoneV},
+             std::tuple{"vm2_closeup_cartrunk", "lock", invStoneV},
+             std::tuple{"vm2_closeup_wheelwell", "hub", invStoneV},
+             std::tuple{"vm2_closeup_insidecar", "socket", invStoneV},
+             std::tuple{"vm2_closeup_garagepower", "socket", invStoneV},
+             std::tuple{"vm2_closeup_helium", "tank", invStoneV},
+             std::tuple{"vm2_closeup_spraybooth", "stand", invStoneV},
+         }) {
+        SCOPED_TRACE(fmt::format("{} {}", where, spot));
+        player.enter(where);
+        player.settle();
+        player.select(wrong);
+        const std::string before = story().serialize();
+        player.tap(spot);
+        player.settle();
+
+        const auto text = player.game().hud.lastText();
+        ASSERT_TRUE(text);
+        const int refusal = static_cast<int>(*text);
+        EXPECT_EQ(refusal, lastRefusal % 3 + 1);
+        lastRefusal = refusal;
+        EXPECT_EQ(story().serialize(), before);
+        EXPECT_EQ(player.game().hud.currentInv(), wrong);
+        EXPECT_EQ(scene(), where);
     }
 }
 
