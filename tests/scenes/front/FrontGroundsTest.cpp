@@ -164,30 +164,32 @@ TEST_F(FrontGrounds, AFullShapeBoardCountsOnlyOnTheSlowTimer) {
     }
 }
 
-TEST_F(FrontGrounds, EachWayOutLeadsOnWithItsOwnSound) {
+TEST_F(FrontGrounds, EachRoomIsMarkedOnTheMapAndEachWayOutLeadsOnWithItsOwnSound) {
     const std::array<std::string_view, 4> steps{"vm2_sfx_stone_footsteps", "vm2_sfx_gravel_footsteps",
                                                 "vm2_sfx_porch_steps", "vm2_sfx_under_porch"};
     struct Way {
         const char* room;
+        int place;
         const char* spot;
         const char* leadsTo;
         std::string_view sound; ///< Empty for none.
     };
-    for (const auto& [room, spot, leadsTo, sound] : {
-             Way{"vm2_frontyard1", "path", "vm2_frontyard2", steps[0]},
-             Way{"vm2_frontyard2", "wayBack", "vm2_frontyard1", steps[0]},
-             Way{"vm2_frontyard2", "house", "vm2_frontofhouse", {}},
-             Way{"vm2_frontofhouse", "drive", "vm2_outsidegarage", steps[1]},
-             Way{"vm2_frontofhouse", "porch", "vm2_frontporch", steps[2]},
-             Way{"vm2_frontofhouse", "wayBack", "vm2_frontyard2", {}},
-             Way{"vm2_frontporch", "wayBack", "vm2_frontofhouse", {}},
-             Way{"vm2_underporch", "wayBack", "vm2_frontofhouse", steps[3]},
-             Way{"vm2_outsidegarage", "wayBack", "vm2_frontofhouse", steps[1]},
-             Way{"vm2_garage", "wayBack", "vm2_outsidegarage", {}},
+    for (const auto& [room, place, spot, leadsTo, sound] : {
+             Way{"vm2_frontyard1", 5, "path", "vm2_frontyard2", steps[0]},
+             Way{"vm2_frontyard2", 14, "wayBack", "vm2_frontyard1", steps[0]},
+             Way{"vm2_frontyard2", 14, "house", "vm2_frontofhouse", {}},
+             Way{"vm2_frontofhouse", 24, "drive", "vm2_outsidegarage", steps[1]},
+             Way{"vm2_frontofhouse", 24, "porch", "vm2_frontporch", steps[2]},
+             Way{"vm2_frontofhouse", 24, "wayBack", "vm2_frontyard2", {}},
+             Way{"vm2_frontporch", 34, "wayBack", "vm2_frontofhouse", {}},
+             Way{"vm2_underporch", 16, "wayBack", "vm2_frontofhouse", steps[3]},
+             Way{"vm2_outsidegarage", 25, "wayBack", "vm2_frontofhouse", steps[1]},
+             Way{"vm2_garage", 35, "wayBack", "vm2_outsidegarage", {}},
          }) {
         SCOPED_TRACE(fmt::format("{} {}", room, spot));
         player.enter(room);
         player.settle();
+        EXPECT_EQ(static_cast<int>(player.game().saved.userSettings.currentMapLocation), place);
         player.tap(spot);
         EXPECT_EQ(scene(), leadsTo);
         for (const std::string_view step : steps) EXPECT_EQ(player.heard(step), step == sound) << step;
