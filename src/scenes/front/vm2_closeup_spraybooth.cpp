@@ -232,16 +232,31 @@ private:
         animate(sprayers, 800ms).yTo(320).ease(Ease::outQuad);
         animate(sprayers, 800ms).yTo(sprayersAwayY).after(1400ms).ease(Ease::inQuad);
 
-        Group& shot = mist.addGroup();
-        Image& jet = overlay(shot, picture(fmt::format("{}spray.png", nameOf(paint))), nozzles);
-        Image& cloud = masked(overlay(shot, picture(fmt::format("{}cloud.jpg", nameOf(paint))), nozzles),
-                              picture("spraymask.jpg"));
-        cloud.setScale(0.4);
-        animate(cloud, 400ms).fadeTo(1).after(900ms);
-        animate(cloud, 800ms).xTo(500).scaleTo(1.2).rotateTo(30).after(1000ms);
-        animate(cloud, 400ms).fadeTo(0).after(1600ms).then([&shot] { shot.remove(); });
-        animate(jet, 200ms).fadeTo(1).after(800ms);
-        return animate(jet, 200ms).fadeTo(0).after(1200ms).holdingBusy();
+        const auto [jet, cloud] = guns.at(static_cast<std::size_t>(paint));
+        // A cloud still drifting from the last shot of this color starts again from the nozzles.
+        cancelAnimationsOf(*cloud);
+        cloud->alpha = 0;
+        cloud->setScale(0.4);
+        cloud->rotation = 0;
+        cloud->position.x = nozzles.x;
+        animate(*cloud, 400ms).fadeTo(1).after(900ms);
+        animate(*cloud, 800ms).xTo(500).scaleTo(1.2).rotateTo(30).after(1000ms);
+        animate(*cloud, 400ms).fadeTo(0).after(1600ms);
+        animate(*jet, 200ms).fadeTo(1).after(800ms);
+        return animate(*jet, 200ms).fadeTo(0).after(1200ms).holdingBusy();
+    }
+
+    /// Each color's jet and cloud, by its paint, built once: the jets first, and the clouds over them.
+    std::array<std::pair<Image*, Image*>, 4> aimGuns() {
+        constexpr std::array order{Paint::red, Paint::blue, Paint::yellow, Paint::none};
+        std::array<std::pair<Image*, Image*>, 4> all{};
+        for (const Paint paint : order)
+            all.at(static_cast<std::size_t>(paint)).first =
+                &overlay(mist, picture(fmt::format("{}spray.png", nameOf(paint))), nozzles);
+        for (const Paint paint : order)
+            all.at(static_cast<std::size_t>(paint)).second = &masked(
+                overlay(mist, picture(fmt::format("{}cloud.jpg", nameOf(paint))), nozzles), picture("spraymask.jpg"));
+        return all;
     }
 
     PaintJob job{gameData};
@@ -259,6 +274,7 @@ private:
     std::array<Stencil, 2> stencils{{{works.addGroup(), -1}, {works.addGroup(), 1}}};
     Group& shieldFront = maskedGroup(works, picture("cylinderfgmask.jpg")).addGroup();
     Group& mist = works.addGroup();
+    std::array<std::pair<Image*, Image*>, 4> guns = aimGuns();
     Image& sprayers =
         masked(works.addImage(picture("sprayers.jpg"), {480, sprayersAwayY}), picture("sprayersmask.jpg"));
 
