@@ -19,6 +19,10 @@ public:
     /// After `bind`.
     [[nodiscard]] virtual bool isOpaque() const { return false; }
 
+    /// Whether `bind` would first have to make its pixels, which `prepare` can do beforehand, on any thread.
+    [[nodiscard]] virtual bool isUnprepared() const { return false; }
+    virtual void prepare() {}
+
 protected:
     /// Binds the OpenGL object. Returns true if it had to be created, and so is empty.
     bool bindName();

@@ -6,12 +6,18 @@
 
 namespace vellmoor {
 
+void PictureTexture::prepare() {
+    if (isUnprepared()) decoded = Pixels::load(file);
+}
+
 void PictureTexture::bind(double scale) {
     if (bindName()) {
-        const Pixels pixels = Pixels::load(file);
-        opaque = pixels.opaque;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.data.data());
+        prepare();
+        opaque = decoded->opaque;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, decoded->width, decoded->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     decoded->data.data());
+        decoded.reset();
+        uploaded = true;
     }
     // Mipmaps cost time to make and to sample, so only a picture that is drawn small gets them.
     const bool small = scale < 0.55;

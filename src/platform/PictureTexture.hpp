@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/GlTexture.hpp"
+#include "platform/Pixels.hpp"
 
 #include <filesystem>
 
@@ -14,10 +15,15 @@ public:
     [[nodiscard]] Vec2 size() const override { return extent; }
     void bind(double scale) override;
     [[nodiscard]] bool isOpaque() const override { return opaque; }
+    [[nodiscard]] bool isUnprepared() const override { return !uploaded && !decoded; }
+    void prepare() override;
 
 private:
     std::filesystem::path file;
     Vec2 extent;
+    /// Read from the file, and not yet given to OpenGL.
+    std::optional<Pixels> decoded;
+    bool uploaded = false;
     bool opaque = false;
     bool hasMipmaps = false;
 };

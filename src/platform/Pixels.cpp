@@ -64,9 +64,19 @@ private:
 
 Pixels blank(Vec2 size) { return {static_cast<int>(size.x), static_cast<int>(size.y)}; }
 
+/// `value * alpha / 255`, rounded, without a division: the largest pictures have millions of pixels.
+std::uint8_t times(std::uint8_t value, std::uint8_t alpha) {
+    const unsigned product = value * alpha + 128U;
+    return static_cast<std::uint8_t>((product + (product >> 8U)) >> 8U);
+}
+
 Pixels premultiplied(Pixels pixels) {
-    for (auto& [red, green, blue, alpha] : pixels.data)
-        for (std::uint8_t* channel : {&red, &green, &blue}) *channel = (*channel * alpha + 127) / 255;
+    for (auto& [red, green, blue, alpha] : pixels.data) {
+        if (alpha == 255) continue;
+        red = times(red, alpha);
+        green = times(green, alpha);
+        blue = times(blue, alpha);
+    }
     return pixels;
 }
 

@@ -3,7 +3,9 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 namespace vellmoor {
 namespace {
@@ -62,6 +64,39 @@ Transform ontoScreen(Vec2 size) { return {{2 / size.x, 0}, {0, -2 / size.y}, {-1
 
 GlTexture& ours(Texture* texture) { return static_cast<GlTexture&>(*texture); }
 
+void findUnprepared(const DrawList& frame, std::vector<GlTexture*>& found) {
+    const auto consider = [&](Texture* texture) {
+        if (texture && ours(texture).isUnprepared() && std::ranges::find(found, &ours(texture)) == found.end())
+            found.push_back(&ours(texture));
+    };
+    for (const Quad& quad : frame) {
+        consider(quad.texture);
+        for (const PlacedMask& mask : quad.masks) consider(mask.texture);
+        if (quad.content) findUnprepared(*quad.content, found);
+    }
+}
+
+/// A scene's first frame shows many pictures that are not yet decoded; reading them side by side takes the time of
+/// the largest instead of them all. One that fails is left to fail again as it is drawn, where its error belongs.
+void prepareTogether(const DrawList& frame) {
+    std::vector<GlTexture*> unprepared;
+    findUnprepared(frame, unprepared);
+    if (unprepared.size() < 2) return;
+
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index = next++; index < unprepared.size(); index = next++) {
+            try {
+                unprepared[index]->prepare();
+            } catch (const std::exception&) {}
+        }
+    };
+    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+    std::vector<std::jthread> helpers(std::min(unprepared.size(), cores) - 1);
+    for (std::jthread& helper : helpers) helper = std::jthread(work);
+    work();
+}
+
 } // namespace
 
 Renderer::Renderer() {
@@ -88,6 +123,7 @@ void Renderer::draw(const DrawList& frame, Vec2 size, Duration time, const Targe
     seconds = std::chrono::duration<double>(time % 1h).count();
     layersUsed = 0;
     const Transform toClip = target.framebuffer == 0 ? ontoScreen(size) : intoTexture(size);
+    prepareTogether(frame);
     drawPass(frame, {target, toClip, target.viewport.size().x / size.x}, 1);
     layers.resize(layersUsed);
 }

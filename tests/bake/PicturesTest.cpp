@@ -82,6 +82,19 @@ TEST_F(PicturesTest, CutsMasksCutoutsAndSheetsInFourScales) {
     EXPECT_EQ(sheet.at(107, 5), (Pixel{255, 0, 0, 255}));
 }
 
+TEST_F(PicturesTest, AGlowStandsOverBlackWithNoAlpha) {
+    draw("a.svg", R"(<bake:cutout name="glow.jpg" only="dot" at="50 50" size="40 40" glow="yes"/>)",
+         R"(<circle id="dot" cx="50" cy="50" r="10" fill="#fff" fill-opacity=".5"/>)");
+    ASSERT_EQ(bake(), "");
+    EXPECT_FALSE(fs::exists(root / "assets" / "images" / "glow.alpha.png"));
+    const Bitmap glow = baked("glow.jpg");
+    EXPECT_NEAR(glow.at(20, 20).g, 128, 4);
+    EXPECT_LT(glow.at(1, 1).g, 4);
+
+    draw("a.svg", R"(<bake:cutout name="glow.png" only="dot" glow="yes"/>)", R"(<circle id="dot" r="9"/>)");
+    EXPECT_THAT(bake(), HasSubstr("only a .jpg can glow"));
+}
+
 TEST_F(PicturesTest, AnEditRebakesOnlyWhatUsesIt) {
     const auto kit = [&](const std::string& color) {
         draw("kit/things.svg", "", R"(<defs><rect id="box" width="9" height="9" fill=")" + color + R"("/></defs>)");

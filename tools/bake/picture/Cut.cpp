@@ -23,7 +23,7 @@ Cut::Kind kindOf(const Element& declaration) {
 
 void checkAttributes(const Element& declaration) {
     static const Names known =
-        words("name at size pixels show hide over without only minus dark unlit edge frame columns border");
+        words("name at size pixels show hide over without only minus dark unlit glow edge frame columns border");
     for (const pugi::xml_attribute attribute : declaration.node.attributes())
         if (!known.contains(std::string_view(attribute.name())))
             declaration.fail(fmt::format("a picture has no attribute '{}'", attribute.name()));
@@ -52,12 +52,14 @@ Cut read(const Element& declaration, Cut cut) {
     add(cut.only, "only");
     add(cut.minus, "minus");
     cut.unlit = cut.unlit || declaration.text("unlit") == "yes";
+    cut.glows = cut.glows || declaration.text("glow") == "yes";
     cut.centre = pair("at").value_or(cut.centre);
     if (declaration.has("size")) cut.size = pair("size");
     if (declaration.has("pixels")) cut.pixels = pair("pixels");
     if (declaration.text("dark") == "yes") cut = cut.inTheDark();
 
     if (!cut.name.ends_with(".jpg") && !cut.name.ends_with(".png")) declaration.fail("a name ends in .jpg or .png");
+    if (cut.glows && !cut.name.ends_with(".jpg")) declaration.fail("only a .jpg can glow: a .png keeps its alpha");
     if (cut.size && (cut.size->x <= 0 || cut.size->y <= 0)) declaration.fail("the size has no area");
     if (cut.pixels && !cut.size) declaration.fail("pixels needs a size");
     if (cut.kind != Cut::Kind::sheet) return cut;

@@ -22,6 +22,8 @@ struct Cut {
     Names minus;
     bool dark = false;
     bool unlit = false;
+    /// Shown only with additive or screen blending, so a .jpg can stand over black instead of keeping its alpha.
+    bool glows = false;
 
     Pair centre;
     std::optional<Pair> size;

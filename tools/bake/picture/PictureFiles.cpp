@@ -85,6 +85,8 @@ void writePicture(const Bitmap& bitmap, const fs::path& file, const Bitmap* sten
         encodePng(companionOf(file), bitmap.width, bitmap.height, PNG_FORMAT_GRAY, alpha.data());
 }
 
+void writeOverBlack(const Bitmap& bitmap, const fs::path& file) { encodeJpeg(bitmap, file); } // Its colours are.
+
 Bitmap readPicture(const fs::path& file) {
     Bitmap bitmap = file.extension() == ".png" ? decodePng(file) : decodeJpeg(file);
     if (fs::exists(companionOf(file))) {

@@ -17,7 +17,8 @@ void checkGroups(const Cut& cut, const Names& known) {
     for (const Cut& frame : cut.frames) checkGroups(frame, known);
 }
 
-void write(const Master::Picture& picture, const fs::path& file) {
+void write(const Cut& cut, const Master::Picture& picture, const fs::path& file) {
+    if (cut.glows) return writeOverBlack(picture.bitmap, file);
     writePicture(picture.bitmap, file, picture.stencil ? &*picture.stencil : nullptr);
 }
 
@@ -28,7 +29,7 @@ void bakeMaster(Library& library, const Drawing& drawing, const std::vector<Cut>
     for (const Cut& cut : cuts) {
         const auto picture = master.make(cut);
         if (!picture) cut.declaration.fail(cut.name + " comes out blank");
-        write(*picture, images / cut.name);
+        write(cut, *picture, images / cut.name);
 
         // What lies over a room needs a twin for the power cut, or it would shine there with the lamps' light.
         const bool liesOver = cut.kind == Cut::Kind::overlay || (cut.kind == Cut::Kind::cutout && !cut.unlit);
@@ -36,7 +37,7 @@ void bakeMaster(Library& library, const Drawing& drawing, const std::vector<Cut>
         Cut dark = cut.inTheDark();
         if (!dark.size && dark.multiplier == 1) dark.size = {1.0 * picture->bitmap.width, 1.0 * picture->bitmap.height};
         if (const auto twin = master.make(dark); twin && twin->bitmap != picture->bitmap)
-            write(*twin, (images / cut.name).replace_extension(".dark" + fs::path(cut.name).extension().string()));
+            write(cut, *twin, (images / cut.name).replace_extension(".dark" + fs::path(cut.name).extension().string()));
     }
 }
 
