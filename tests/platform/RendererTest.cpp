@@ -3,6 +3,9 @@
 #include "playtest/TemporaryFolder.hpp"
 
 #include <gmock/gmock.h>
+#include <turbojpeg.h>
+
+#include <fstream>
 
 namespace vellmoor {
 namespace {
@@ -26,6 +29,17 @@ struct RendererTest : testing::Test {
         Pixels pixels(100, 100);
         for (int i = 0; i < 100 * 100; ++i) pixels.data[i] = paint(i % 100, i / 100);
         pixels.savePng(folder.path() / "images" / name);
+    }
+    /// A flat grey JPEG, which has no alpha at all.
+    void saveJpeg(const char* name, std::uint8_t level) const {
+        const std::vector<std::uint8_t> grey(100 * 100, level);
+        const std::unique_ptr<void, decltype(&tjDestroy)> codec(tjInitCompress(), tjDestroy);
+        unsigned char* bytes = nullptr;
+        unsigned long size = 0;
+        ASSERT_EQ(tjCompress2(codec.get(), grey.data(), 100, 0, 100, TJPF_GRAY, &bytes, &size, TJSAMP_GRAY, 95, 0), 0);
+        std::ofstream(folder.path() / "images" / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
+        tjFree(bytes);
     }
     Rgba at(int x, int y) { return host.screenshot(engine).at(x, y); }
 
@@ -58,6 +72,23 @@ TEST_F(RendererTest, Blends) {
     EXPECT_THAT(at(50, 50), IsColor(230, 102, 102));
     image.blend = Blend::screen;
     EXPECT_THAT(at(50, 50), IsColor(178, 102, 102));
+}
+
+TEST_F(RendererTest, BlendsAJpegAndCombinesBlendMaskAndFilter) {
+    saveJpeg("grey.jpg", 77);
+    centre.addRectangle({}, {100, 100}, Color::grey(0.4));
+    Image& image = centre.addImage("grey.jpg");
+    image.blend = Blend::add;
+    EXPECT_THAT(at(50, 50), IsColor(179, 179, 179));
+    image.blend = Blend::screen;
+    EXPECT_THAT(at(50, 50), IsColor(148, 148, 148));
+
+    image.blend = Blend::add;
+    image.setMask("left.png");
+    image.filter = Filter::brightness(0.2);
+    image.tint = {1, 0, 1};
+    EXPECT_THAT(at(25, 50), IsColor(230, 102, 230));
+    EXPECT_THAT(at(75, 50), IsColor(102, 102, 102));
 }
 
 TEST_F(RendererTest, PulledCornersLeaveNoCreaseAndMayCollapseOrCross) {
