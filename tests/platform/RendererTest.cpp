@@ -152,6 +152,33 @@ TEST_F(RendererTest, TextWrapsAndIsAsSharpEnlargedAsSetLarge) {
     EXPECT_LT(greys(10, 8), 2 * greys(80, 1));
 }
 
+TEST_F(RendererTest, RaisesAnchorsAndAligns) {
+    Rectangle& red = centre.addRectangle({}, {100, 100}, {1, 0, 0});
+    centre.addRectangle({}, {100, 100}, {0, 0, 1});
+    EXPECT_THAT(at(50, 50), IsColor(0, 0, 255));
+    red.toFront();
+    EXPECT_THAT(at(50, 50), IsColor(255, 0, 0));
+    engine.stage.root.addRectangle({}, {20, 20}, {0, 1, 0}).anchor = {0, 0};
+    EXPECT_THAT(at(18, 18), IsColor(0, 255, 0));
+    EXPECT_THAT(at(22, 22), IsColor(255, 0, 0));
+
+    // Where the ink of a short word lies across a line of the whole stage's width.
+    const auto ink = [&](Align align) {
+        centre.clear();
+        centre.addLabel("Hi", {.size = 20, .width = 100, .align = align});
+        const Pixels screen = host.screenshot(engine);
+        int left = 100, right = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                if (screen.at(x, y)[0] > 128) left = std::min(left, x), right = std::max(right, x);
+        return std::pair{left, right};
+    };
+    EXPECT_LT(ink(Align::left).first, 5);
+    EXPECT_GT(ink(Align::right).second, 94);
+    const auto [left, right] = ink(Align::centre);
+    EXPECT_NEAR(left + right, 100, 4);
+}
+
 TEST_F(RendererTest, ATextureGoesWithItsLastUser) {
     centre.addImage("red.png");
     centre.addGroup().setMask("red.png");
