@@ -10,6 +10,7 @@
 #include <fstream>
 #include <numeric>
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -111,6 +112,8 @@ public:
             open(std::string(firstRoom));
             waitForTransition();
             frame();
+            // Freed pictures are kept by the allocator for the next ones; only what is still in use counts here.
+            malloc_trim(0);
             return megabytes("VmRSS:");
         };
         const double before = tour(scenes.size());
@@ -177,18 +180,20 @@ void measureLaunch() {
 
 int main(int argc, char** argv) try {
     std::string only;
-    bool firstFrame = false, engineOnly = false;
+    bool firstFrame = false, engineOnly = false, memoryOnly = false;
     CLI::App app("Times every scene, then start-up, and watches the memory.");
     app.add_option("only", only, "Time only the scenes whose name holds this");
     app.add_flag("--first-frame", firstFrame, "Draw one frame and exit");
     app.add_flag("--engine", engineOnly, "Time only the drawing and the steps, against one full-screen picture");
+    app.add_flag("--memory", memoryOnly, "Only watch the memory over many scene changes");
     CLI11_PARSE(app, argc, argv);
 
     Bench bench;
     bench.frame();
     if (firstFrame) std::_Exit(0);
-    if (engineOnly) {
-        bench.measureEngine();
+    if (engineOnly || memoryOnly) {
+        if (engineOnly) bench.measureEngine();
+        if (memoryOnly) bench.measureMemory();
         return 0;
     }
     bench.measureScenes(only);
