@@ -91,8 +91,21 @@ public:
                        for (int step = 0; step < 3600; ++step) engine.step();
                    });
         });
-        fmt::print("without drawing: median {:.0f}, best {:.0f} times real time\n", percentile(speeds, 0.5),
-                   percentile(speeds, 1));
+        fmt::print("without drawing, in the first room: median {:.0f}, best {:.0f} times real time\n",
+                   percentile(speeds, 0.5), percentile(speeds, 1));
+
+        // Ten seconds in each scene, its building included.
+        const std::vector<std::string> scenes = allScenes().names();
+        const double tour = millisecondsOf([&] {
+            for (const std::string& scene : scenes) {
+                open(scene);
+                for (int step = 0; step < 600; ++step) engine.step();
+            }
+        });
+        fmt::print("without drawing, ten seconds in every scene: {:.0f} times real time\n",
+                   10'000.0 * static_cast<double>(scenes.size()) / tour);
+        open(std::string(firstRoom));
+        waitForTransition();
 
         Group& overlays = game.stagehand.currentScene()->addGroup();
         for (int i = 0; i < 40; ++i)
