@@ -20,14 +20,14 @@ TEST_F(AnimationTest, MovesEveryKindOfPropertyAndEndsOnItsGoal) {
         .ease(Ease::inOutQuad);
     run(500ms);
     EXPECT_EQ(image.size, Vec2(150, 100));
-    EXPECT_EQ(image.tint, Color(0.5, 0.75, 0.625));
+    EXPECT_EQ(image.tint, (Color{0.5, 0.75, 0.625}));
     EXPECT_EQ(image.corners, (Corners{.topLeft = {5, -5}, .bottomRight = {-2, 1}}));
     EXPECT_EQ(image.mask.scale, Vec2(0, 2));
     EXPECT_EQ(image.filter.amount, 0.5);
 
     run(500ms);
     EXPECT_EQ(image.size, Vec2(200, 150));
-    EXPECT_EQ(image.tint, Color(0, 0.5, 0.25));
+    EXPECT_EQ(image.tint, (Color{0, 0.5, 0.25}));
     EXPECT_EQ(image.corners, (Corners{.topLeft = {10, -10}, .bottomRight = {-4, 2}}));
     EXPECT_EQ(image.mask.position, Vec2(40, 0));
     EXPECT_EQ(image.mask.scale, Vec2(-1, 3));
