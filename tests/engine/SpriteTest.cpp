@@ -93,5 +93,31 @@ TEST_F(EmitterTest, AParticleFliesFadesAndFallsAsItsTypeSays) {
     EXPECT_EQ(emitter.liveCount(), 0U);
 }
 
+TEST_F(EmitterTest, ASparkBouncesOnTheFloorAndHangsFromItsPivot) {
+    const ParticleType spark{.picture = "spark.png",
+                             .size = {8, 32},
+                             .pivot = {0, 16},
+                             .perSecond = 1,
+                             .duration = 500ms,
+                             .life = 10s,
+                             .weight = 1,
+                             .bounce = ParticleType::Bounce{{{-100, -100}, {100, 50}}, 0.5}};
+    auto& emitter = root.add<Emitter>({}, std::vector<ParticleType>{spark});
+    emitter.start();
+
+    double lowest = -100, highestAfterLanding = 100;
+    for (int step = 0; step < 120; ++step) {
+        engine.step();
+        const DrawList frame = engine.stage.frame();
+        const Quad& quad = frame.at(0);
+        const Vec2 place = quad.corners.at({0.5, 1});
+        EXPECT_NEAR(quad.corners.bottomLeft.y - quad.corners.topLeft.y, 32, 1e-9);
+        lowest = std::max(lowest, place.y);
+        if (lowest == 50) highestAfterLanding = std::min(highestAfterLanding, place.y);
+    }
+    EXPECT_EQ(lowest, 50);
+    EXPECT_LT(highestAfterLanding, 40);
+}
+
 } // namespace
 } // namespace vellmoor
