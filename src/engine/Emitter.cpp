@@ -59,7 +59,7 @@ void Emitter::emit(std::size_t typeIndex) {
                          .velocity = Vec2(0, -speed).rotated(heading),
                          .rotation = heading + random.real(0, type.rotationVariation),
                          .scale = type.scale + random.real(0, type.scaleVariation),
-                         .alpha = type.alpha});
+                         .alpha = type.alpha + random.real(0, type.alphaVariation)});
 }
 
 bool Emitter::age(Particle& particle) const {
@@ -67,6 +67,14 @@ bool Emitter::age(Particle& particle) const {
     ++particle.age;
     particle.velocity = particle.velocity * (1 + type.speedChange * step) + Vec2(0, type.weight * gravity * step);
     particle.position += particle.velocity * step;
+    if (type.bounce) {
+        const Bounds& box = type.bounce->area;
+        const double y = particle.position.y;
+        if (particle.position.x >= box.min.x && particle.position.x <= box.max.x && (y < box.min.y || y > box.max.y)) {
+            particle.position.y = std::clamp(y, box.min.y, box.max.y);
+            particle.velocity.y *= -type.bounce->bounciness;
+        }
+    }
     particle.scale += type.scaleChange * step;
     if (type.facing == ParticleType::Facing::motion) particle.rotation = particle.velocity.angle() + 90;
     else particle.rotation += type.spin * step;
@@ -82,7 +90,8 @@ void Emitter::drawContent(DrawList& list, const DrawState& state) const {
     for (const Particle& particle : particles) {
         const ParticleType& type = types[particle.type];
         if (!textures[particle.type]) continue;
-        const Transform placed = Transform::of(particle.position, particle.rotation, type.size * particle.scale);
+        const Transform placed = Transform::of(particle.position, particle.rotation, {particle.scale, particle.scale}) *
+                                 Transform::of(-type.pivot, 0, type.size);
         list.push_back({.corners = (state.transform * placed)(unit),
                         .size = type.size,
                         .texture = textures[particle.type].get(),

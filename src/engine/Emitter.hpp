@@ -11,6 +11,8 @@ struct ParticleType {
 
     std::string picture;
     Vec2 size;
+    /// The point of the picture, from its centre, that stands at the particle's place and that it turns about.
+    Vec2 pivot;
     Color tint;
     Blend blend = Blend::normal;
 
@@ -32,6 +34,7 @@ struct ParticleType {
     double weight = 0;
 
     double alpha = 1;
+    double alphaVariation = 0;
     double fadeIn = 0;
     double fadeOut = 0;
     Duration fadeOutAfter{};
@@ -45,6 +48,15 @@ struct ParticleType {
     double spin = 0;
     /// A particle that leaves this area of the emitter's coordinates ends there.
     std::optional<Bounds> area;
+
+    struct Bounce {
+        /// In the emitter's coordinates.
+        Bounds area;
+        /// The fraction of its speed that a particle keeps.
+        double bounciness = 0.5;
+    };
+    /// Turns a particle back where it would cross the top or the bottom of an area, like sparks on a floor.
+    std::optional<Bounce> bounce;
 };
 
 class Emitter : public Node {

@@ -56,7 +56,7 @@ void Node::toFront() { moveInto(*parent_); }
 
 void Node::toBack() {
     toFront();
-    std::ranges::rotate(parent_->children_, parent_->children_.end() - 1);
+    std::rotate(parent_->children_.begin(), parent_->children_.end() - 1, parent_->children_.end());
 }
 
 void Node::moveInto(Group& group) {

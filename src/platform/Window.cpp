@@ -31,6 +31,10 @@ SDL_Window* open(Vec2 stage, Window::Mode mode) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Opened at the screen's size: with no window manager to honour the request, the window would keep the stage's
+    // size while SDL drew for the whole screen, and showed a corner of the picture.
+    if (SDL_DisplayMode screen; mode == Window::Mode::fullscreen && SDL_GetDesktopDisplayMode(0, &screen) == 0)
+        stage = {screen.w, screen.h};
     if (mode == Window::Mode::fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // A simulated tablet has more pixels than many a desktop.
     if (SDL_Rect room; mode == Window::Mode::windowed && SDL_GetDisplayUsableBounds(0, &room) == 0)

@@ -54,5 +54,70 @@ TEST_F(EmitterTest, EmittersKeepTheirOwnRatesAndCounts) {
     EXPECT_EQ(burst.liveCount() + stream.liveCount(), 0U);
 }
 
+TEST_F(EmitterTest, AParticleFliesFadesAndFallsAsItsTypeSays) {
+    // One particle of each type, sent to the right from (100, 100). A particle first moves in the step after its birth.
+    const ParticleType drifting{.picture = "dot.png",
+                                .size = {10, 10},
+                                .perSecond = 1,
+                                .duration = 500ms,
+                                .life = 3s,
+                                .speed = 120,
+                                .alpha = 0,
+                                .fadeIn = 2,
+                                .fadeOut = 1,
+                                .fadeOutAfter = 1s};
+    ParticleType falling = drifting;
+    falling.weight = 1;
+    auto& emitter = root.add<Emitter>({}, std::vector<ParticleType>{drifting, falling});
+    emitter.source = {100, 100};
+    emitter.direction = 90;
+    emitter.start();
+
+    const auto seen = [&] {
+        const DrawList frame = engine.stage.frame();
+        std::vector<std::pair<Vec2, double>> particles;
+        for (const Quad& quad : frame) particles.emplace_back(quad.corners.at({0.5, 0.5}), quad.alpha);
+        return particles;
+    };
+    run(500ms);
+    ASSERT_EQ(seen().size(), 2U);
+    const auto [place, alpha] = seen()[0];
+    EXPECT_NEAR(place.x, 158, 1e-6);
+    EXPECT_NEAR(place.y, 100, 1e-6);
+    EXPECT_NEAR(alpha, 0.97, 0.01);
+    EXPECT_GT(seen()[1].first.y, 150);
+
+    run(1000ms);
+    EXPECT_NEAR(seen()[0].second, 0.5, 0.02);
+    run(600ms);
+    EXPECT_EQ(emitter.liveCount(), 0U);
+}
+
+TEST_F(EmitterTest, ASparkBouncesOnTheFloorAndHangsFromItsPivot) {
+    const ParticleType spark{.picture = "spark.png",
+                             .size = {8, 32},
+                             .pivot = {0, 16},
+                             .perSecond = 1,
+                             .duration = 500ms,
+                             .life = 10s,
+                             .weight = 1,
+                             .bounce = ParticleType::Bounce{{{-100, -100}, {100, 50}}, 0.5}};
+    auto& emitter = root.add<Emitter>({}, std::vector<ParticleType>{spark});
+    emitter.start();
+
+    double lowest = -100, highestAfterLanding = 100;
+    for (int step = 0; step < 120; ++step) {
+        engine.step();
+        const DrawList frame = engine.stage.frame();
+        const Quad& quad = frame.at(0);
+        const Vec2 place = quad.corners.at({0.5, 1});
+        EXPECT_NEAR(quad.corners.bottomLeft.y - quad.corners.topLeft.y, 32, 1e-9);
+        lowest = std::max(lowest, place.y);
+        if (lowest == 50) highestAfterLanding = std::min(highestAfterLanding, place.y);
+    }
+    EXPECT_EQ(lowest, 50);
+    EXPECT_LT(highestAfterLanding, 40);
+}
+
 } // namespace
 } // namespace vellmoor

@@ -43,6 +43,23 @@ TEST_F(TouchTest, FollowsTheFingerUnlessSomethingHasTheFocus) {
     EXPECT_EQ(log, "left:b right:m left:e right:b ");
 }
 
+TEST_F(TouchTest, FocusMayBeReleasedInTheMiddleOfATouch) {
+    Node& holder = root.hotspot("", {0, 0}, {50, 50});
+    holder.onTouch([&](const Touch& touch) {
+        log += touch.began() ? "holder:b " : "holder:m ";
+        if (touch.began()) holder.takeFocus();
+        else holder.releaseFocus();
+        return true;
+    });
+    listen(root.hotspot("", {100, 0}, {50, 50}), "right", true);
+    engine.press({0, 0});
+    engine.move({100, 0});
+    engine.move({100, 0});
+    engine.lift({100, 0});
+    engine.step();
+    EXPECT_EQ(log, "holder:b holder:m right:m right:e ");
+}
+
 TEST_F(TouchTest, TheHitAreaIsTheWholeShapeUnderEveryTransform) {
     Group& group = root.addGroup({100, 100});
     group.rotation = 90;

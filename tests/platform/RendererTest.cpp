@@ -3,6 +3,9 @@
 #include "playtest/TemporaryFolder.hpp"
 
 #include <gmock/gmock.h>
+#include <turbojpeg.h>
+
+#include <fstream>
 
 namespace vellmoor {
 namespace {
@@ -26,6 +29,17 @@ struct RendererTest : testing::Test {
         Pixels pixels(100, 100);
         for (int i = 0; i < 100 * 100; ++i) pixels.data[i] = paint(i % 100, i / 100);
         pixels.savePng(folder.path() / "images" / name);
+    }
+    /// A flat grey JPEG, which has no alpha at all.
+    void saveJpeg(const char* name, std::uint8_t level) const {
+        const std::vector<std::uint8_t> grey(100 * 100, level);
+        const std::unique_ptr<void, decltype(&tjDestroy)> codec(tjInitCompress(), tjDestroy);
+        unsigned char* bytes = nullptr;
+        unsigned long size = 0;
+        ASSERT_EQ(tjCompress2(codec.get(), grey.data(), 100, 0, 100, TJPF_GRAY, &bytes, &size, TJSAMP_GRAY, 95, 0), 0);
+        std::ofstream(folder.path() / "images" / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
+        tjFree(bytes);
     }
     Rgba at(int x, int y) { return host.screenshot(engine).at(x, y); }
 
@@ -58,6 +72,23 @@ TEST_F(RendererTest, Blends) {
     EXPECT_THAT(at(50, 50), IsColor(230, 102, 102));
     image.blend = Blend::screen;
     EXPECT_THAT(at(50, 50), IsColor(178, 102, 102));
+}
+
+TEST_F(RendererTest, BlendsAJpegAndCombinesBlendMaskAndFilter) {
+    saveJpeg("grey.jpg", 77);
+    centre.addRectangle({}, {100, 100}, Color::grey(0.4));
+    Image& image = centre.addImage("grey.jpg");
+    image.blend = Blend::add;
+    EXPECT_THAT(at(50, 50), IsColor(179, 179, 179));
+    image.blend = Blend::screen;
+    EXPECT_THAT(at(50, 50), IsColor(148, 148, 148));
+
+    image.blend = Blend::add;
+    image.setMask("left.png");
+    image.filter = Filter::brightness(0.2);
+    image.tint = {1, 0, 1};
+    EXPECT_THAT(at(25, 50), IsColor(230, 102, 230));
+    EXPECT_THAT(at(75, 50), IsColor(102, 102, 102));
 }
 
 TEST_F(RendererTest, PulledCornersLeaveNoCreaseAndMayCollapseOrCross) {
@@ -119,6 +150,33 @@ TEST_F(RendererTest, TextWrapsAndIsAsSharpEnlargedAsSetLarge) {
         return std::ranges::count_if(host.screenshot(engine).data, [](Rgba p) { return p[0] > 20 && p[0] < 235; });
     };
     EXPECT_LT(greys(10, 8), 2 * greys(80, 1));
+}
+
+TEST_F(RendererTest, RaisesAnchorsAndAligns) {
+    Rectangle& red = centre.addRectangle({}, {100, 100}, {1, 0, 0});
+    centre.addRectangle({}, {100, 100}, {0, 0, 1});
+    EXPECT_THAT(at(50, 50), IsColor(0, 0, 255));
+    red.toFront();
+    EXPECT_THAT(at(50, 50), IsColor(255, 0, 0));
+    engine.stage.root.addRectangle({}, {20, 20}, {0, 1, 0}).anchor = {0, 0};
+    EXPECT_THAT(at(18, 18), IsColor(0, 255, 0));
+    EXPECT_THAT(at(22, 22), IsColor(255, 0, 0));
+
+    // Where the ink of a short word lies across a line of the whole stage's width.
+    const auto ink = [&](Align align) {
+        centre.clear();
+        centre.addLabel("Hi", {.size = 20, .width = 100, .align = align});
+        const Pixels screen = host.screenshot(engine);
+        int left = 100, right = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                if (screen.at(x, y)[0] > 128) left = std::min(left, x), right = std::max(right, x);
+        return std::pair{left, right};
+    };
+    EXPECT_LT(ink(Align::left).first, 5);
+    EXPECT_GT(ink(Align::right).second, 94);
+    const auto [left, right] = ink(Align::centre);
+    EXPECT_NEAR(left + right, 100, 4);
 }
 
 TEST_F(RendererTest, ATextureGoesWithItsLastUser) {

@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <ostream>
-#include <ranges>
+#include <vector>
 
 namespace vellmoor {
 
@@ -13,17 +13,19 @@ inline void PrintTo(const Language& language, std::ostream* out) { *out << langu
 
 /// The identifiers from `first` to `last`, both included.
 template <typename Id>
-auto rowsFrom(Id first, Id last) {
-    return std::views::iota(static_cast<int>(first), static_cast<int>(last) + 1) |
-           std::views::transform([](int row) { return static_cast<Id>(row); });
+std::vector<Id> rowsFrom(Id first, Id last) {
+    std::vector<Id> rows;
+    for (int row = static_cast<int>(first); row <= static_cast<int>(last); ++row) rows.push_back(static_cast<Id>(row));
+    return rows;
 }
 
 inline auto allItems() { return rowsFrom(Item{1}, Item{itemCount}); }
 inline auto allTexts() { return rowsFrom(Text{1}, Text{textCount}); }
 inline auto allHints() { return rowsFrom(Hint{1}, Hint{hintCount}); }
 inline auto allUi() {
-    return rowsFrom(Ui::gameTitle, Ui::flipTutorialDesktop) |
-           std::views::filter([](Ui row) { return row <= Ui::nextHintIn || row >= Ui::instructions; });
+    std::vector<Ui> rows = rowsFrom(Ui::gameTitle, Ui::flipTutorialDesktop);
+    std::erase_if(rows, [](Ui row) { return row > Ui::nextHintIn && row < Ui::instructions; });
+    return rows;
 }
 
 /// Runs a test on the game's own tables, once for each language.

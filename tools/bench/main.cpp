@@ -10,6 +10,7 @@
 #include <fstream>
 #include <numeric>
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -42,12 +43,7 @@ double megabytes(std::string_view field) {
 class Bench {
 public:
     /// One step and its picture.
-    double frame() {
-        return millisecondsOf([&] {
-            engine.step();
-            machine.draw(engine);
-        });
-    }
+    double frame() { return frame(engine); }
 
     void measureScenes(std::string_view only) {
         fmt::print("{:<44}{:>10}{:>10}{:>10}\n", "scene", "open ms", "frame ms", "99% ms");
@@ -79,20 +75,42 @@ public:
     }
 
     void measureEngine() {
+        {
+            // The yardstick of the figures below.
+            Engine bare{machine.platform(), 1};
+            const Vec2 screen = machine.device().size;
+            bare.stage.root.addImage("vm2_frontyard1_bg1.jpg", screen / 2, screen);
+            printFrames("one picture over the whole screen", framesOf(bare));
+        }
+
         open(std::string(firstRoom));
         for (int step = 0; step < 600; ++step) engine.step();
-        const double minute = millisecondsOf([&] {
-            for (int step = 0; step < 3600; ++step) engine.step();
+        std::vector<double> speeds(5);
+        std::ranges::generate(speeds, [&] {
+            return 60'000 / millisecondsOf([&] {
+                       for (int step = 0; step < 3600; ++step) engine.step();
+                   });
         });
-        fmt::print("without drawing: {:.0f} times real time\n", 60'000 / minute);
+        fmt::print("without drawing, in the first room: median {:.0f}, best {:.0f} times real time\n",
+                   percentile(speeds, 0.5), percentile(speeds, 1));
+
+        // Ten seconds in each scene, its building included.
+        const std::vector<std::string> scenes = allScenes().names();
+        const double tour = millisecondsOf([&] {
+            for (const std::string& scene : scenes) {
+                open(scene);
+                for (int step = 0; step < 600; ++step) engine.step();
+            }
+        });
+        fmt::print("without drawing, ten seconds in every scene: {:.0f} times real time\n",
+                   10'000.0 * static_cast<double>(scenes.size()) / tour);
+        open(std::string(firstRoom));
+        waitForTransition();
 
         Group& overlays = game.stagehand.currentScene()->addGroup();
         for (int i = 0; i < 40; ++i)
             overlays.addImage("vm2_frontyard1_mailboxopen.jpg", {i % 8 * 120 + 60, i / 8 * 120 + 60});
-        std::vector<double> frames(120);
-        std::ranges::generate(frames, [&] { return frame(); });
-        fmt::print("the first room with its clouds, the HUD and 40 overlays: {:.1f} ms a frame\n",
-                   percentile(frames, 0.5));
+        printFrames("the first room with its masked clouds, the HUD and 40 overlays", framesOf(engine));
     }
 
     void measureMemory() {
@@ -107,6 +125,8 @@ public:
             open(std::string(firstRoom));
             waitForTransition();
             frame();
+            // Freed pictures are kept by the allocator for the next ones; only what is still in use counts here.
+            malloc_trim(0);
             return megabytes("VmRSS:");
         };
         const double before = tour(scenes.size());
@@ -116,6 +136,26 @@ public:
     }
 
 private:
+    double frame(Engine& world) {
+        return millisecondsOf([&] {
+            world.step();
+            machine.draw(world);
+        });
+    }
+
+    /// After a few frames to load the pictures.
+    std::vector<double> framesOf(Engine& world) {
+        for (int i = 0; i < 10; ++i) frame(world);
+        std::vector<double> frames(120);
+        std::ranges::generate(frames, [&] { return frame(world); });
+        return frames;
+    }
+
+    static void printFrames(std::string_view what, const std::vector<double>& frames) {
+        fmt::print("{}: median {:.2f} ms, best {:.2f} ms a frame\n", what, percentile(frames, 0.5),
+                   percentile(frames, 0));
+    }
+
     void waitForTransition() {
         while (game.stagehand.isChangingScene()) engine.step();
     }
@@ -153,15 +193,22 @@ void measureLaunch() {
 
 int main(int argc, char** argv) try {
     std::string only;
-    bool firstFrame = false;
+    bool firstFrame = false, engineOnly = false, memoryOnly = false;
     CLI::App app("Times every scene, then start-up, and watches the memory.");
     app.add_option("only", only, "Time only the scenes whose name holds this");
     app.add_flag("--first-frame", firstFrame, "Draw one frame and exit");
+    app.add_flag("--engine", engineOnly, "Time only the drawing and the steps, against one full-screen picture");
+    app.add_flag("--memory", memoryOnly, "Only watch the memory over many scene changes");
     CLI11_PARSE(app, argc, argv);
 
     Bench bench;
     bench.frame();
     if (firstFrame) std::_Exit(0);
+    if (engineOnly || memoryOnly) {
+        if (engineOnly) bench.measureEngine();
+        if (memoryOnly) bench.measureMemory();
+        return 0;
+    }
     bench.measureScenes(only);
     if (!only.empty()) return 0;
     bench.measureEngine();
