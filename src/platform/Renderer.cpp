@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <thread>
@@ -64,6 +65,22 @@ Transform ontoScreen(Vec2 size) { return {{2 / size.x, 0}, {0, -2 / size.y}, {-1
 
 GlTexture& ours(Texture* texture) { return static_cast<GlTexture&>(*texture); }
 
+/// A tiny picture that is always drawn small, and so with mipmaps.
+class SmallPicture : public GlTexture {
+public:
+    [[nodiscard]] Vec2 size() const override { return {side, side}; }
+    void bind(double /*scale*/) override {
+        if (!bindName()) return;
+        const std::array<std::uint8_t, 4 * side * side> transparent{};
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, transparent.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    }
+
+private:
+    static constexpr int side = 4;
+};
+
 void findUnprepared(const DrawList& frame, std::vector<GlTexture*>& found) {
     const auto consider = [&](Texture* texture) {
         if (texture && ours(texture).isUnprepared() && std::ranges::find(found, &ours(texture)) == found.end())
@@ -112,6 +129,13 @@ Renderer::Renderer() {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glDisable(GL_DITHER);
+
+    // The software renderer compiles its sampler for mipmaps when it first meets a picture drawn small, such as the
+    // map's pulsing ring: 60 ms, which would fall on the opening of the first scene to show one. It falls here.
+    SmallPicture picture;
+    Quad quad{.corners = {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, .size = {1, 1}, .texture = &picture};
+    const TargetTexture target(1, 1);
+    draw({quad}, {1, 1}, {}, {target.framebuffer(), {{}, {1, 1}}});
 }
 
 Renderer::~Renderer() {

@@ -90,8 +90,9 @@ void Oven::summarise(std::vector<std::pair<double, std::string>> times) const {
     double total = 0;
     for (const auto& [seconds, source] : times) total += seconds;
     std::string slowest;
-    for (const auto& [seconds, source] : times | std::views::take(5))
-        slowest += fmt::format("{}{} {:.2f} s", slowest.empty() ? "" : ", ", source, seconds);
+    constexpr std::size_t shown = 5;
+    for (std::size_t i = 0; i < std::min(shown, times.size()); ++i)
+        slowest += fmt::format("{}{} {:.2f} s", slowest.empty() ? "" : ", ", times[i].second, times[i].first);
     log << fmt::format("{} sources: {:.1f} s of one thread in all, {:.2f} s on average; the slowest: {}\n",
                        times.size(), total, total / static_cast<double>(times.size()), slowest);
 }
