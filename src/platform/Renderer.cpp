@@ -6,6 +6,8 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace vellmoor {
@@ -93,25 +95,47 @@ void findUnprepared(const DrawList& frame, std::vector<GlTexture*>& found) {
     }
 }
 
-/// A scene's first frame shows many pictures that are not yet decoded; reading them side by side takes the time of
-/// the largest instead of them all. One that fails is left to fail again as it is drawn, where its error belongs.
+/// A scene's first frame shows many pictures that are not yet decoded. They are read side by side, and each goes to
+/// OpenGL as soon as it is read, while the rest are still being read: the opening takes about as long as the largest.
+/// One that fails is left to fail again as it is drawn, where its error belongs.
 void prepareTogether(const DrawList& frame) {
     std::vector<GlTexture*> unprepared;
     findUnprepared(frame, unprepared);
     if (unprepared.size() < 2) return;
 
+    std::mutex lock;
+    std::condition_variable oneIsRead;
+    std::vector<GlTexture*> read;
+    std::size_t finished = 0;
     std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
+    const auto reader = [&] {
         for (std::size_t index = next++; index < unprepared.size(); index = next++) {
+            bool succeeded = true;
             try {
                 unprepared[index]->prepare();
-            } catch (const std::exception&) {}
+            } catch (const std::exception&) {
+                succeeded = false;
+            }
+            const std::scoped_lock hold(lock);
+            ++finished;
+            if (succeeded) read.push_back(unprepared[index]);
+            oneIsRead.notify_one();
         }
     };
     const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
-    std::vector<std::jthread> helpers(std::min(unprepared.size(), cores) - 1);
-    for (std::jthread& helper : helpers) helper = std::jthread(work);
-    work();
+    std::vector<std::jthread> readers(std::min(unprepared.size(), cores));
+    for (std::jthread& thread : readers) thread = std::jthread(reader);
+
+    // OpenGL belongs to this thread alone.
+    for (;;) {
+        std::unique_lock hold(lock);
+        oneIsRead.wait(hold, [&] { return !read.empty() || finished == unprepared.size(); });
+        if (read.empty()) return;
+        GlTexture* texture = read.back();
+        read.pop_back();
+        hold.unlock();
+        texture->bind(1);
+    }
 }
 
 } // namespace

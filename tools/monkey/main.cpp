@@ -22,6 +22,23 @@ extern "C" void printReplayAndExit(int /*signal*/) {
     std::_Exit(1);
 }
 
+/// While it lives, a crash prints the replay of the present game. A sanitizer's report after `main`, such as of a
+/// leak, belongs to no game, and by then `replay` is gone.
+struct ReplayOnCrash {
+    ReplayOnCrash() {
+        std::signal(SIGABRT, printReplayAndExit);
+#ifndef __SANITIZE_ADDRESS__
+        std::signal(SIGSEGV, printReplayAndExit);
+#endif
+    }
+    ReplayOnCrash(const ReplayOnCrash&) = delete;
+    ReplayOnCrash& operator=(const ReplayOnCrash&) = delete;
+    ~ReplayOnCrash() {
+        std::signal(SIGABRT, SIG_DFL);
+        std::signal(SIGSEGV, SIG_DFL);
+    }
+};
+
 } // namespace
 
 /// Makes a sanitizer's report end in SIGABRT. NOLINTBEGIN(readability-identifier-naming)
@@ -40,10 +57,7 @@ int main(int argc, char** argv) {
     app.add_option("--rounds", rounds, "Games for each scene");
     app.add_option("--only", only, "Only the scenes whose name holds this");
     CLI11_PARSE(app, argc, argv);
-    std::signal(SIGABRT, printReplayAndExit);
-#ifndef __SANITIZE_ADDRESS__
-    std::signal(SIGSEGV, printReplayAndExit);
-#endif
+    const ReplayOnCrash printsTheReplay;
 
     const SceneCatalogue scenes = allScenes();
     Headless machine(VELLMOOR_ASSETS_DIR, Device{});
