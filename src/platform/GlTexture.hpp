@@ -22,6 +22,9 @@ public:
     /// Whether `bind` would first have to make its pixels, which `prepare` can do beforehand, on any thread.
     [[nodiscard]] virtual bool isUnprepared() const { return false; }
     virtual void prepare() {}
+    /// Before `prepare` is done: sets aside the memory that the pixels will go to, on the OpenGL thread.
+    virtual void reserve() {}
+    [[nodiscard]] virtual std::size_t pixelCount() const { return 0; }
 
 protected:
     /// Binds the OpenGL object. Returns true if it had to be created, and so is empty.

@@ -4,18 +4,36 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdlib>
+#include <memory>
+
 namespace vellmoor {
 
 void PictureTexture::prepare() {
     if (isUnprepared()) decoded = Pixels::load(file);
 }
 
+void PictureTexture::reserve() {
+    if (uploaded || reserved) return;
+    bindName();
+    // Blank pages that the system has yet to hand out, so that the copy is what moves them in.
+    const std::unique_ptr<void, decltype(&std::free)> blank(std::calloc(pixelCount(), sizeof(Pixels::Rgba)), std::free);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<int>(extent.x), static_cast<int>(extent.y), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, blank.get());
+    reserved = true;
+}
+
 void PictureTexture::bind(double scale) {
-    if (bindName()) {
+    bindName();
+    if (!uploaded) {
         prepare();
         opaque = decoded->opaque;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, decoded->width, decoded->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     decoded->data.data());
+        if (reserved && Vec2(decoded->width, decoded->height) == extent)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, decoded->width, decoded->height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            decoded->data.data());
+        else
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, decoded->width, decoded->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         decoded->data.data());
         decoded.reset();
         uploaded = true;
     }

@@ -17,12 +17,17 @@ public:
     [[nodiscard]] bool isOpaque() const override { return opaque; }
     [[nodiscard]] bool isUnprepared() const override { return !uploaded && !decoded; }
     void prepare() override;
+    void reserve() override;
+    [[nodiscard]] std::size_t pixelCount() const override {
+        return static_cast<std::size_t>(extent.x) * static_cast<std::size_t>(extent.y);
+    }
 
 private:
     std::filesystem::path file;
     Vec2 extent;
     /// Read from the file, and not yet given to OpenGL.
     std::optional<Pixels> decoded;
+    bool reserved = false;
     bool uploaded = false;
     bool opaque = false;
     bool hasMipmaps = false;

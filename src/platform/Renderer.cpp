@@ -126,9 +126,18 @@ void prepareTogether(const DrawList& frame) {
     std::vector<std::jthread> readers(std::min(unprepared.size(), cores));
     for (std::jthread& thread : readers) thread = std::jthread(reader);
 
-    // OpenGL belongs to this thread alone.
+    // OpenGL belongs to this thread alone. While it waits, it sets memory aside for the largest pictures first: the
+    // system's hand-over of fresh pages costs as much as the copy itself.
+    std::vector<GlTexture*> unreserved = unprepared;
+    std::ranges::sort(unreserved, std::less(), &GlTexture::pixelCount);
     for (;;) {
         std::unique_lock hold(lock);
+        if (read.empty() && !unreserved.empty() && finished < unprepared.size()) {
+            hold.unlock();
+            unreserved.back()->reserve();
+            unreserved.pop_back();
+            continue;
+        }
         oneIsRead.wait(hold, [&] { return !read.empty() || finished == unprepared.size(); });
         if (read.empty()) return;
         GlTexture* texture = read.back();
