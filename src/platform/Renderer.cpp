@@ -113,7 +113,7 @@ void prepareTogether(const DrawList& frame) {
             bool succeeded = true;
             try {
                 unprepared[index]->prepare();
-            } catch (const std::exception&) {
+            } catch (...) {
                 succeeded = false;
             }
             const std::scoped_lock hold(lock);
