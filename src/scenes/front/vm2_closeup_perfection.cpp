@@ -161,7 +161,7 @@ private:
         animate(book, 100ms).xTo(220).after(500ms);
     }
 
-    // The side panel.
+    // The panel over the speed switch.
 
     void unscrew() {
         markHintDone(Hint::openShapeBoardPanel);
