@@ -1,7 +1,7 @@
 #include "hud/Game.hpp"
 #include "platform/Desktop.hpp"
 #include "platform/Devices.hpp"
-#include "runtime/DiskFolder.hpp"
+#include "platform/DiskFolder.hpp"
 #include "scenes/Catalogue.hpp"
 
 #include <CLI/CLI.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/Folder.hpp"
+#include "engine/Folder.hpp"
 
 #include <map>
 #include <set>

@@ -1,8 +1,8 @@
 #include "runtime/SavedGame.hpp"
 
 #include "../../tools/fuzz/SaveCheck.hpp"
+#include "platform/DiskFolder.hpp"
 #include "playtest/TemporaryFolder.hpp"
-#include "runtime/DiskFolder.hpp"
 #include "runtime/MemoryFolder.hpp"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "platform/Devices.hpp"
+#include "platform/DiskFolder.hpp"
 #include "platform/Headless.hpp"
 #include "playtest/Script.hpp"
 #include "playtest/TemporaryFolder.hpp"
-#include "runtime/DiskFolder.hpp"
 #include "scenes/Catalogue.hpp"
 
 #include <CLI/CLI.hpp>

@@ -1,4 +1,4 @@
-#include "runtime/DiskFolder.hpp"
+#include "platform/DiskFolder.hpp"
 
 #include <array>
 #include <cerrno>
