@@ -15,10 +15,6 @@ namespace vellmoor {
 /// millions of pixels first costs as much again as reading it.
 template <class T>
 struct UnclearedAllocator : std::allocator<T> {
-    template <class U>
-    struct rebind {
-        using other = UnclearedAllocator<U>;
-    };
     UnclearedAllocator() = default;
     template <class U>
     explicit UnclearedAllocator(const UnclearedAllocator<U>& /*other*/) noexcept {}
