@@ -37,6 +37,16 @@ TEST_F(AudioTest, FadeToPlaysOnAndFadeOutStops) {
     EXPECT_EQ(log, "stopped ");
 }
 
+TEST_F(AudioTest, ANewSoundIsNotCaughtByTheOldOnesFade) {
+    audio.play(1, "old.mp3", {true});
+    audio.fadeOut(1, 1000ms);
+    run(500ms);
+    audio.play(1, "new.mp3", {true});
+    run(2s);
+    EXPECT_EQ(platform.playing[1], "new.mp3");
+    EXPECT_DOUBLE_EQ(audio.volume(1), 0.5);
+}
+
 TEST_F(AudioTest, AStopOrANewSoundEndsTheFadeUnderWay) {
     for (const bool stops : {false, true}) {
         audio.play(1, "old.mp3", {true});
