@@ -48,7 +48,7 @@ void Clock::runAnimations() {
     std::vector<Task*> arrived;
     for (const auto& task : tasksIn(Queue::animations))
         if (!task->ended && advance(*task, now_ - task->start)) arrived.push_back(task.get());
-    for (Task* task : arrived) call(*task, true);
+    for (Task* task : arrived) call(*task, Cause::completion, true);
 }
 
 // Callbacks add to the queues, so these go by index. Tasks leave a queue only in `tick`.
@@ -59,20 +59,30 @@ void Clock::runTimers() {
         Task& timer = *timers[index];
         const Steps age = now_ - timer.start;
         if (timer.ended || age == Steps(0) || age < timer.duration * (timer.fired + 1)) continue;
-        call(timer, ++timer.fired == timer.times);
+        call(timer, Cause::timer, ++timer.fired == timer.times);
     }
 }
 
 void Clock::runListeners(Queue queue) {
+    const Cause cause = queue == Queue::mouse ? Cause::mouse : Cause::frame;
     const Tasks& listeners = tasksIn(queue);
-    for (std::size_t index = 0, count = listeners.size(); index < count; ++index) call(*listeners[index], false);
+    for (std::size_t index = 0, count = listeners.size(); index < count; ++index) call(*listeners[index], cause, false);
 }
 
-void Clock::call(Task& task, bool last) const {
+void Clock::call(Task& task, Cause cause, bool last) {
     const auto callback = task.callback;
     if (last) task.end();
     if (!callback) return;
+    const Cause outer = std::exchange(cause_, cause);
     (*callback)();
+    cause_ = outer;
+    eventEnded();
+}
+
+void Clock::touch(const std::function<void()>& dispatch) {
+    const Cause outer = std::exchange(cause_, Cause::touch);
+    dispatch();
+    cause_ = outer;
     eventEnded();
 }
 

@@ -11,6 +11,12 @@ Task taskOf(const Director& owner, Engine& engine, Director::Action action) {
             .callback = action ? std::make_shared<Director::Action>(std::move(action)) : nullptr};
 }
 
+Task listenerOf(const Director& owner, Engine& engine, Director::Action action) {
+    Task task = taskOf(owner, engine, std::move(action));
+    task.times = 0;
+    return task;
+}
+
 } // namespace
 
 Animation Director::animate(Node& target, Duration time) {
@@ -22,6 +28,8 @@ Animation Director::animate(Node& target, Duration time) {
 
 Timer Director::after(Duration delay, Action action) { return every(delay, std::move(action), 1); }
 
+Timer Director::holdBusyFor(Duration time) { return after(time, nullptr).holdingBusy(); }
+
 Timer Director::every(Duration period, Action action, int times) {
     Task task = taskOf(*this, engine_, std::move(action));
     task.duration = period;
@@ -30,12 +38,12 @@ Timer Director::every(Duration period, Action action, int times) {
 }
 
 Timer Director::eachFrame(Action action) {
-    return Timer(engine_.clock.add(Clock::Queue::frames, taskOf(*this, engine_, std::move(action))));
+    return Timer(engine_.clock.add(Clock::Queue::frames, listenerOf(*this, engine_, std::move(action))));
 }
 
 Timer Director::onMouseMove(std::function<void(Vec2)> listener) {
     Action action = [&engine = engine_, listener = std::move(listener)] { listener(engine.pointer()); };
-    return Timer(engine_.clock.add(Clock::Queue::mouse, taskOf(*this, engine_, std::move(action))));
+    return Timer(engine_.clock.add(Clock::Queue::mouse, listenerOf(*this, engine_, std::move(action))));
 }
 
 void Director::cancelAnimationsOf(const Node& target) { engine_.clock.cancelAnimationsOf(target); }

@@ -20,6 +20,8 @@ public:
     Animation animate(Node& target, Duration time);
     /// A delay of 0 still waits for the next step.
     Timer after(Duration delay, Action action);
+    /// Keeps taps away for a while, as a show plays that has nothing to do at its end.
+    Timer holdBusyFor(Duration time);
     /// At most once a step, without drift; for ever unless `times` is given.
     Timer every(Duration period, Action action, int times = 0);
     Timer eachFrame(Action action);

@@ -35,8 +35,7 @@ void Engine::handle(const Input& event) {
 }
 
 void Engine::touch(Touch::Phase phase) {
-    stage.dispatch({phase, pointer_, *touchStart});
-    clock.eventEnded();
+    clock.touch([&] { stage.dispatch({phase, pointer_, *touchStart}); });
 }
 
 } // namespace vellmoor

@@ -36,8 +36,7 @@ struct Task {
     Duration delay{};
     Duration duration{};
 
-    // A timer
-    /// How many times it fires in all; 0 for ever.
+    /// How many times a timer fires in all; 0 for ever, as every listener does.
     int times = 1;
     int fired = 0;
 

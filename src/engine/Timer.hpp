@@ -12,7 +12,8 @@ public:
     Timer() = default;
     explicit Timer(std::weak_ptr<Task> task) : task(std::move(task)) {}
 
-    /// Keeps `busy` raised until just before the last call.
+    /// Keeps `busy` raised until just before the last call. One that is called for ever has no last call, and would
+    /// lock out the player for good: it throws `std::logic_error`.
     Timer holdingBusy();
     /// Its callback is not called again; an animated value stays where it is.
     void cancel() const;

@@ -63,7 +63,7 @@ private:
         if (index < 0 || index >= std::ssize(covers)) return;
         coverIndex = index;
         for (int place = -index; Image * cover : covers) slide(*cover, place++);
-        after(450ms, [] {}).holdingBusy();
+        holdBusyFor(450ms);
     }
 
     void slide(Image& cover, int place) {

@@ -19,6 +19,41 @@ TEST_F(ClockTest, AStepRunsInputThenCompletionsThenTimersThenFrames) {
     EXPECT_EQ(log, "tap completion timer1 timer2 frame ");
 }
 
+TEST_F(ClockTest, EachCallbackKnowsWhatCalledIt) {
+    using enum Clock::Cause;
+    std::vector<Clock::Cause> causes;
+    const auto note = [&] { causes.push_back(engine.clock.cause()); };
+    root.hotspot("all", {}, {100, 100}).onTap([&] {
+        note();
+        director.after(0ms, note); // Started in a tap, it still runs as a timer.
+    });
+    director.animate(root, 0ms).then(note);
+    director.eachFrame(note).cancel();
+    const Timer everyFrame = director.eachFrame(note);
+    engine.press({});
+    engine.lift({});
+    engine.step();
+    everyFrame.cancel();
+    engine.step();
+    note();
+    EXPECT_EQ(causes, (std::vector{touch, completion, frame, timer, none}));
+}
+
+TEST_F(ClockTest, OnlyACallbackWithALastCallMayHoldTheLock) {
+    EXPECT_THROW(director.every(1s, [] {}).holdingBusy(), std::logic_error);
+    EXPECT_THROW(director.eachFrame([] {}).holdingBusy(), std::logic_error);
+    EXPECT_THROW(director.onMouseMove([](Vec2) {}).holdingBusy(), std::logic_error);
+    EXPECT_FALSE(engine.busy);
+
+    const auto countHolds = [&] { log += std::to_string(engine.busy.count()) + ' '; };
+    director.every(100ms, countHolds, 3).holdingBusy();
+    director.holdBusyFor(500ms);
+    run(300ms);
+    EXPECT_EQ(log, "2 2 1 ");
+    run(200ms);
+    EXPECT_FALSE(engine.busy);
+}
+
 TEST_F(ClockTest, CallbacksMayStartAndCancelTimers) {
     Timer self, victim;
     self = director.every(0ms, [&] {

@@ -82,7 +82,8 @@ TEST_F(StagehandTest, ASavedRoomThatIsNoRoomContinuesInTheFirst) {
 TEST_F(StagehandTest, TheOldScenesTimersAndHoldsEndWithIt) {
     int ticks = 0;
     stagehand().leaveFor("map", fade);
-    stagehand().currentScene()->every(300ms, [&] { ++ticks; }).holdingBusy();
+    const auto tick = [&] { ++ticks; };
+    stagehand().currentScene()->every(300ms, tick, 10).holdingBusy();
     EXPECT_EQ(timeLocked(), 1000ms);
     player.wait(2s);
     EXPECT_EQ(ticks, 3);

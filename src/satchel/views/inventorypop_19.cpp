@@ -25,7 +25,7 @@ private:
         key.show();
         for (const Duration turn : {400ms, 1300ms, 2200ms})
             after(turn, [this] { key.play({Sequence::range(1, 8), 500ms, 1}); });
-        after(3100ms, [] {}).holdingBusy();
+        holdBusyFor(3100ms);
     }
 
     Image& mouse = picture(*this, {"vm2_superitem_mouse.jpg", "vm2_superitem_mousemask.jpg"}, {0, -30});

@@ -110,7 +110,7 @@ private:
         }
         animate(imageOf(SlidingBoard::gap), 200ms).fadeTo(0).after(1000ms).holdingBusy().then([this] {
             part();
-            after(partingTime, [] {}).holdingBusy();
+            holdBusyFor(partingTime);
         });
     }
 

@@ -147,7 +147,7 @@ private:
         animate(poppedTray, 800ms).scaleTo(1).after(100ms).ease(Ease::outElastic).then([this] { poppedTray.hide(); });
         for (const Piece& piece : pieces)
             if (piece.shape.position != piece.start() || piece.shape.hasFocus()) throwBack(piece);
-        after(50ms, {}).holdingBusy();
+        holdBusyFor(50ms);
     }
 
     void solve() {
