@@ -11,9 +11,8 @@ public:
         scanLine.blend = Blend::add;
         hotspot("scanner", sceneCentre, {600, 600}).onTap([this] {
             if (gameData.labDoorUnlocked) return;
-            if (isSelected(invTapeWithAFingerprint)) scanTape();
-            else if (hud.currentInv()) hud.popWrongItemText();
-            else scanFinger();
+            useItem(
+                invTapeWithAFingerprint, [this] { scanFinger(); }, [this] { scanTape(); });
         });
         playLoopingSFX("vm2_sfx_crickets", 0.2);
         playLoopingSFX("vm2_sfx_outside_lab", 0.4);

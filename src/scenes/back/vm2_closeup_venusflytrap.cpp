@@ -8,10 +8,9 @@ class VenusFlytrap : public CloseUp {
 public:
     explicit VenusFlytrap(Game& game) : CloseUp(game, "vm2_closeup_venusflytrap_bg.jpg") {
         hotspot("flytrap", {480, 310}, {900, 540}).onTap([this] {
-            if (gameData.flytrapToothpickPropped) takeTile();
-            else if (isSelected(invJumboToothpick)) propOpen();
-            else if (hud.currentInv()) hud.popWrongItemText();
-            else snap();
+            if (gameData.flytrapToothpickPropped) return takeTile();
+            useItem(
+                invJumboToothpick, [this] { snap(); }, [this] { propOpen(); });
         });
         playLoopingSFX("vm2_sfx_crickets", 0.2);
     }

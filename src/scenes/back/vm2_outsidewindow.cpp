@@ -49,9 +49,9 @@ private:
         if (!gameData.windowPuzzlePieceTaken) leaveCrickets({"vm2_closeup_windowpane", zoomAndFade(window)});
         else if (gameData.studyWindowJackedOpen) leaveCrickets({"vm2_study"});
         else if (gameData.windowJackPlaced) jackOpen();
-        else if (isSelected(invCarJack)) placeJack();
-        else if (hud.currentInv()) hud.popWrongItemText();
-        else rattle();
+        else
+            useItem(
+                invCarJack, [this] { rattle(); }, [this] { placeJack(); });
     }
 
     void leaveCrickets(const Way& way) {

@@ -67,10 +67,9 @@ private:
 
     void tapStatue() {
         if (gameData.bowlerStatueBowled) return;
-        if (gameData.bowlerStatueHasBall) bowl();
-        else if (isSelected(invBowlingBall)) placeBall();
-        else if (hud.currentInv()) hud.popWrongItemText();
-        else swingEmptyHanded();
+        if (gameData.bowlerStatueHasBall) return bowl();
+        useItem(
+            invBowlingBall, [this] { swingEmptyHanded(); }, [this] { placeBall(); });
     }
 
     void placeBall() {

@@ -12,8 +12,14 @@ bool GameScene::firstTime(bool& slot) {
 }
 
 void GameScene::useItem(Item item, Text description, const Action& action) {
+    useItem(
+        item, [this, description] { popText(description); }, action);
+}
+
+void GameScene::useItem(Item item, const Action& emptyHanded, const Action& action) {
     if (isSelected(item)) action();
-    else describeOrRefuse(description);
+    else if (hud.currentInv()) hud.popWrongItemText();
+    else emptyHanded();
 }
 
 void GameScene::describeOrRefuse(Text description) {

@@ -44,6 +44,8 @@ public:
     [[nodiscard]] bool isSelected(Item item) const { return hud.currentInv() == item; }
     /// With nothing selected, describes the place; with `item`, acts; with anything else, refuses.
     void useItem(Item item, Text description, const Action& action);
+    /// The same, for a place that does something of its own to an empty hand, such as a lock that rattles.
+    void useItem(Item item, const Action& emptyHanded, const Action& action);
     /// The answer of a place that takes no item: its description, or a refusal if one is selected.
     void describeOrRefuse(Text description);
     /// Puts an item in the satchel with its sound and its text, unless `taken` is set. Tells whether it did.

@@ -16,9 +16,8 @@ public:
         offer(clockGone, gameData.alarmClockTaken, invAlarmClock, Text::alarmClockTaken);
         hotspot("lock", {480, 310}, {900, 540}).passesTouch().onTap([this] {
             if (gameData.carTrunkUnlocked) return;
-            if (isSelected(invCarKeys)) unlock();
-            else if (hud.currentInv()) hud.popWrongItemText();
-            else jiggle();
+            useItem(
+                invCarKeys, [this] { jiggle(); }, [this] { unlock(); });
         });
     }
 

@@ -9,9 +9,8 @@ public:
     explicit Lattice(Game& game) : CloseUp(game, "vm2_closeup_lattice_bg.jpg") {
         hotspot("padlock", sceneCentre, {400, 400}).passesTouch().onTap([this] {
             if (gameData.porchLatticeUnlocked) return;
-            if (isSelected(invSmallKey)) unlock();
-            else if (hud.currentInv()) hud.popWrongItemText();
-            else rattle();
+            useItem(
+                invSmallKey, [this] { rattle(); }, [this] { unlock(); });
         });
         playLoopingSFX("vm2_sfx_crickets", 0.2);
     }
