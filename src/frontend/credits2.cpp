@@ -10,7 +10,8 @@ public:
         roll.anchor = {0.5, 0};
         after(1000ms, [this] { rollFrom(40); });
 
-        addRectangle({480, 596 + game.screen.yShift}, {1440, 88}, black);
+        // The roll darkens into the ground under the button rather than ending on a hard edge.
+        addImage("credits_fade.png", {480, 570 + game.screen.yShift}, {1440, 240});
         add<PictureButton>({480, 580 + game.screen.yShift}, *this, optionsLook).onPress([this] {
             leave("options", slideRight);
         });

@@ -9,7 +9,7 @@ constexpr double hoverGlow = 0.3;
 
 /// The plates fill three columns, one after the other.
 constexpr Vec2 placeOf(std::size_t language) {
-    constexpr std::array rows{109, 207, 307, 407, 507};
+    constexpr std::array rows{118, 206, 294, 382, 470};
     return {241 + 240 * (language / rows.size()), rows[language % rows.size()]};
 }
 
@@ -49,7 +49,7 @@ private:
     [[nodiscard]] bool isChosen(const Image& plate) const { return plate.name == game.texts().language().code; }
 
     Image& background = addImage("selectlanguage_bg.jpg", sceneCentre, sceneArtSize);
-    Label& title = addLabel("", {}, {480, 5});
+    Label& title = addLabel("", {}, {480, 26});
     PictureButton& back = add<PictureButton>({480, 580 + game.screen.yShift}, *this, optionsLook);
     std::vector<Image*> plates;
 };
