@@ -16,9 +16,7 @@ public:
 
 private:
     void focus() {
-        markHintDone(Hint::viewSlide);
-        updateInventory(invMicroscopeSlide, removeAndClose);
-        remember(gameData.microscopeSlideInserted);
+        useUp(invMicroscopeSlide, Hint::viewSlide, gameData.microscopeSlideInserted);
 
         playSFX("vm2_sfx_focus_microscope");
         slide.show();

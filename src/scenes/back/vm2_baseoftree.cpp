@@ -102,9 +102,7 @@ private:
     }
 
     void blowLeaves() {
-        markHintDone(Hint::blowLeaves);
-        updateInventory(invLeafBlower, removeAndClose);
-        remember(gameData.treeLeavesBlownAway);
+        useUp(invLeafBlower, Hint::blowLeaves, gameData.treeLeavesBlownAway);
 
         playSFX("vm2_sfx_leafblower");
         ball.show();

@@ -15,9 +15,7 @@ public:
 
 private:
     void tie() {
-        markHintDone(Hint::liftDamGate);
-        updateInventory(invInflatedBalloons, removeAndClose);
-        remember(gameData.balloonsTiedToDamGate);
+        useUp(invInflatedBalloons, Hint::liftDamGate, gameData.balloonsTiedToDamGate);
 
         strings.show();
         playSFX("vm2_sfx_place_balloons");

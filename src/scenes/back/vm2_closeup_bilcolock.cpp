@@ -15,9 +15,7 @@ public:
 
 private:
     void unlock() {
-        markHintDone(Hint::unlockStormCellar);
-        updateInventory(invLargeBolt, removeAndClose);
-        remember(gameData.stormCellarUnlocked);
+        useUp(invLargeBolt, Hint::unlockStormCellar, gameData.stormCellarUnlocked);
 
         playSFX("vm2_sfx_place_bolt_unlock");
         closedLock.hide();

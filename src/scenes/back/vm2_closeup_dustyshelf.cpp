@@ -15,9 +15,7 @@ public:
 
 private:
     void dust() {
-        markHintDone(Hint::dustShelf);
-        updateInventory(invFeatherDuster, removeAndClose);
-        remember(gameData.dustyShelfDusted);
+        useUp(invFeatherDuster, Hint::dustShelf, gameData.dustyShelfDusted);
 
         playSFX("vm2_sfx_dust_cobwebs");
         animate(duster, 200ms).fadeTo(1);

@@ -33,9 +33,7 @@ private:
     }
 
     void scanTape() {
-        markHintDone(Hint::unlockLab);
-        updateInventory(invTapeWithAFingerprint, removeAndClose);
-        remember(gameData.labDoorUnlocked);
+        useUp(invTapeWithAFingerprint, Hint::unlockLab, gameData.labDoorUnlocked);
 
         playSFX("vm2_sfx_fingerprint_success");
         tape.show();

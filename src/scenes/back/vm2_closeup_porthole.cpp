@@ -25,9 +25,7 @@ private:
     }
 
     void cut() {
-        markHintDone(Hint::cutPorthole);
-        updateInventory(invGlassCutter, removeAndClose);
-        remember(gameData.portholeGlassCut);
+        useUp(invGlassCutter, Hint::cutPorthole, gameData.portholeGlassCut);
 
         playSFX("vm2_sfx_cut_porthole_glass");
         animate(cutter, 300ms).fadeTo(1);

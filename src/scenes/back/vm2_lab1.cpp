@@ -74,16 +74,12 @@ private:
     }
 
     void giveBlender() {
-        markHintDone(Hint::giveBlender);
-        updateInventory(invBlender, removeAndClose);
-        remember(gameData.blenderGivenToGrandpa);
+        useUp(invBlender, Hint::giveBlender, gameData.blenderGivenToGrandpa);
         talk("vm2_closeup_grandpa5");
     }
 
     void giveAlarmClock() {
-        markHintDone(Hint::giveAlarmClock);
-        updateInventory(invAlarmClock, removeAndClose);
-        remember(gameData.alarmClockGivenToGrandpa);
+        useUp(invAlarmClock, Hint::giveAlarmClock, gameData.alarmClockGivenToGrandpa);
         remember(gameData.housePowerPhase, 2);
         beginStoryPhase(2);
         talk("vm2_closeup_grandpa6");

@@ -114,9 +114,7 @@ private:
     }
 
     void drop() {
-        markHintDone(Hint::makeHoleInOne);
-        updateInventory(invGolfPutter, removeAndClose);
-        remember(gameData.holeInOneMade);
+        useUp(invGolfPutter, Hint::makeHoleInOne, gameData.holeInOneMade);
 
         playSFX("vm2_sfx_ball_success");
         roll({253, 205}, 250ms, 0ms, Ease::outQuad);

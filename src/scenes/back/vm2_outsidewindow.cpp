@@ -109,9 +109,7 @@ private:
 
     void mendDownspout() {
         stopLoopingSFX(downspoutSound(gameData));
-        markHintDone(Hint::mendDownspout);
-        updateInventory(invDownspoutPiece, removeAndClose);
-        remember(gameData.downspoutRepaired);
+        useUp(invDownspoutPiece, Hint::mendDownspout, gameData.downspoutRepaired);
 
         playSFX("vm2_sfx_place_downspout");
         loopWhileAlive(downspoutSound(gameData));

@@ -27,6 +27,12 @@ void GameScene::describeOrRefuse(Text description) {
     else popText(description);
 }
 
+void GameScene::useUp(Item item, Hint step, bool& done) {
+    markHintDone(step);
+    updateInventory(item, removeAndClose);
+    remember(done);
+}
+
 bool GameScene::takeItem(bool& taken, Item item, std::optional<Text> text) {
     if (!firstTime(taken)) return false;
     updateInventory(item);

@@ -39,9 +39,7 @@ private:
     }
 
     void unlock() {
-        markHintDone(Hint::unlockCarTrunk);
-        updateInventory(invCarKeys, removeAndClose);
-        remember(gameData.carTrunkUnlocked);
+        useUp(invCarKeys, Hint::unlockCarTrunk, gameData.carTrunkUnlocked);
 
         playSFX("vm2_sfx_unlock_trunk");
         animate(handle, 200ms).rotateTo(20);

@@ -70,9 +70,7 @@ private:
 
     void startRun() {
         if (gameData.shipBottleSailsRaised && std::ranges::equal(presses, winningCode)) {
-            markHintDone(Hint::winCraneGame);
-            updateInventory(invGarageDoorOpener, removeAndClose);
-            remember(gameData.craneGameWon);
+            useUp(invGarageDoorOpener, Hint::winCraneGame, gameData.craneGameWon);
         }
         leave("vm2_closeup_cranegame", slideUp);
     }

@@ -20,9 +20,7 @@ public:
 
 private:
     void inflate() {
-        markHintDone(Hint::inflateBalloons);
-        updateInventory(invBalloons, removeAndClose);
-        remember(gameData.balloonsInflated);
+        useUp(invBalloons, Hint::inflateBalloons, gameData.balloonsInflated);
 
         playSFX("vm2_sfx_fill_balloons");
         for (Image* part : {&limp, &swelling, &neck})

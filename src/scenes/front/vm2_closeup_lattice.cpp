@@ -24,9 +24,7 @@ private:
     }
 
     void unlock() {
-        markHintDone(Hint::unlockLattice);
-        updateInventory(invSmallKey, removeAndClose);
-        remember(gameData.porchLatticeUnlocked);
+        useUp(invSmallKey, Hint::unlockLattice, gameData.porchLatticeUnlocked);
 
         playSFX("vm2_sfx_unlock_padlock");
         key.show();

@@ -23,9 +23,7 @@ private:
     }
 
     void post() {
-        markHintDone(Hint::postMailer);
-        updateInventory(invComicBookMailerWithStamp, removeAndClose);
-        remember(gameData.mailerPosted);
+        useUp(invComicBookMailerWithStamp, Hint::postMailer, gameData.mailerPosted);
 
         playSFX("vm2_sfx_mail_letter");
         mailer.show();

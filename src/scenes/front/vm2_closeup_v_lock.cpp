@@ -15,9 +15,7 @@ public:
 
 private:
     void placeStone() {
-        markHintDone(Hint::unlockFrontDoor);
-        updateInventory(invStoneV, removeAndClose);
-        remember(gameData.frontDoorStonePlaced);
+        useUp(invStoneV, Hint::unlockFrontDoor, gameData.frontDoorStonePlaced);
 
         playSFX("vm2_sfx_place_V");
         stone.show();

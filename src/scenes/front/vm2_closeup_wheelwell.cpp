@@ -48,9 +48,7 @@ private:
     [[nodiscard]] bool isDown() const { return gameData.carLoweredOffJack; }
 
     void mountTire() {
-        markHintDone(Hint::mountTire);
-        updateInventory(invTire, removeAndClose);
-        remember(gameData.carTireMounted);
+        useUp(invTire, Hint::mountTire, gameData.carTireMounted);
 
         playSFX("vm2_sfx_place_carwheel");
         tire.show();

@@ -26,9 +26,7 @@ private:
     static constexpr Vec2 mound{480, 390};
 
     void dig() {
-        markHintDone(Hint::digUnderPorch);
-        updateInventory(invToyShovel, removeAndClose);
-        remember(gameData.porchMoundDug);
+        useUp(invToyShovel, Hint::digUnderPorch, gameData.porchMoundDug);
 
         playSFX("vm2_sfx_dig_keys");
         hole.show();
