@@ -50,10 +50,9 @@ private:
 
     /// Keeps taps off the discs on one side of the wedge.
     void addCover(std::string scriptName, Vec2 corner, Vec2 anchor, double angle) {
-        Rectangle& cover = hotspot(std::move(scriptName), corner, {500, 800});
+        Rectangle& cover = ignoreTaps(std::move(scriptName), corner, {500, 800});
         cover.anchor = anchor;
         cover.rotation = angle;
-        cover.onTap([] {});
     }
 
     void turn(Image& disc, int& sector) {

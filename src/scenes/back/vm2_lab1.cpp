@@ -45,7 +45,7 @@ private:
             hotspot("grandpa", {780, 420}, {300, 450}).onTap([this] {
                 useItem(invAlarmClock, Text::grandpaWantsClock, [this] { giveAlarmClock(); });
             });
-        hotspot("wayBack", {480, 610}, {1440, 140}).onTap([this] { goOutside(); });
+        wayBack([this] { goOutside(); });
         if (!gameData.grandpaFirstTalkSeen)
             everywhere("firstTalk").onTap([this] {
                 remember(gameData.grandpaFirstTalkSeen);

@@ -25,7 +25,7 @@ public:
         hotspot("receiver", {200, 130}, {180, 220}).onTap([this] {
             if (!gameData.atticLaserBeamOn) popText(Text::labReceiver);
         });
-        hotspot("wayBack", {480, 610}, {1440, 140}).onTap([this] {
+        wayBack([this] {
             stopLoopingSFX("vm2_sfx_outside_lab");
             stopBirds();
             leave("vm2_bridge");

@@ -33,7 +33,7 @@ public:
         hotspot("downspout", {690, 150}, {100, 500}).onTap([this] {
             if (!gameData.downspoutRepaired) popText(Text::downspoutDripping);
         });
-        wayBack({}).onTap([this] { leaveFrogs({"vm2_frontyard2"}); });
+        wayBack([this] { leaveFrogs({"vm2_frontyard2"}); });
 
         playLoopingSFX("vm2_sfx_crickets", 0.5);
         playLoopingSFX("vm2_sfx_frogs", 0.2);

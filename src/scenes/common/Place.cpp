@@ -61,6 +61,12 @@ Rectangle& Place::zoomIn(std::string scriptName, Vec2 at, Vec2 size, std::string
     return exit(std::move(scriptName), at, size, {closeUp, zoomAndFade(at)});
 }
 
+Rectangle& Place::ignoreTaps(std::string scriptName, Vec2 at, Vec2 size) {
+    Rectangle& spot = hotspot(std::move(scriptName), at, size);
+    spot.onTap([] {});
+    return spot;
+}
+
 void Place::go(const Way& way) {
     if (!way.sound.empty()) playSFX(way.sound);
     leave(way.scene, way.transition);
@@ -68,6 +74,12 @@ void Place::go(const Way& way) {
 
 Room::Room(Game& game, std::string_view backgroundName, MapLocation location) : Place(game, backgroundName) {
     game.saved.saveMapLocation(location);
+}
+
+Rectangle& Room::wayBack(const Action& leaving) {
+    Rectangle& strip = hotspot("wayBack", {480, 610}, {1440, 140});
+    strip.onTap(leaving);
+    return strip;
 }
 
 } // namespace vellmoor

@@ -32,6 +32,8 @@ public:
     Rectangle& exit(std::string scriptName, Vec2 at, Vec2 size, Way way);
     /// Opens a close-up by zooming in on the hotspot.
     Rectangle& zoomIn(std::string scriptName, Vec2 at, Vec2 size, std::string_view closeUp);
+    /// Takes the taps on an area and does nothing, so that what lies beneath does not answer them.
+    Rectangle& ignoreTaps(std::string scriptName, Vec2 at, Vec2 size);
     /// A hotspot over the whole picture.
     Rectangle& everywhere(std::string scriptName) { return hotspot(std::move(scriptName), sceneCentre, sceneArtSize); }
 
@@ -56,7 +58,11 @@ protected:
     Room(Game& game, std::string_view backgroundName, MapLocation location);
 
     /// The strip along the bottom, which leads back to where the room is entered from.
-    Rectangle& wayBack(Way way) { return exit("wayBack", {480, 610}, {1440, 140}, way); }
+    Rectangle& wayBack(Way way) {
+        return wayBack([this, way] { go(way); });
+    }
+    /// The same, for a room that has more to do on the way out than to go.
+    Rectangle& wayBack(const Action& leaving);
 };
 
 /// A nearer look at something in a room. The HUD's back button returns there.

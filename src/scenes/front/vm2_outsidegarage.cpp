@@ -81,9 +81,8 @@ private:
 
     /// A close-up that has nothing left to give still keeps taps from what lies behind it.
     Rectangle& zoomInUnless(bool spent, std::string scriptName, Vec2 at, Vec2 size, std::string_view closeUp) {
-        Rectangle& spot = zoomIn(std::move(scriptName), at, size, closeUp);
-        if (spent) spot.onTap([] {});
-        return spot;
+        if (spent) return ignoreTaps(std::move(scriptName), at, size);
+        return zoomIn(std::move(scriptName), at, size, closeUp);
     }
 
     /// The car's power takes hold. A dark copy of the whole drive covers the lit one, and stutters away.
