@@ -4,6 +4,14 @@
 
 namespace vellmoor {
 
-void addGroundScenes([[maybe_unused]] SceneCatalogue& scenes) {}
+SceneMaker makeFoyer;
+SceneMaker makePhone;
+SceneMaker makeVent;
+
+void addGroundScenes(SceneCatalogue& scenes) {
+    scenes.add("vm2_foyer", makeFoyer);
+    scenes.add("vm2_closeup_phone", makePhone);
+    scenes.add("vm2_closeup_vent1", makeVent);
+}
 
 } // namespace vellmoor

@@ -1,0 +1,124 @@
+#include "platform/Devices.hpp"
+#include "platform/Headless.hpp"
+#include "playtest/Player.hpp"
+#include "runtime/MemoryFolder.hpp"
+#include "scenes/ground/GroundScenes.hpp"
+#include "support/FakePlatform.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace vellmoor {
+namespace {
+
+/// The ground floor by itself, with empty scenes wherever it leads into the rest of the house.
+class GroundFloor : public testing::Test {
+protected:
+    struct Neighbour : Scene {
+        explicit Neighbour(Game& game) : Scene(game.engine) {}
+    };
+
+    static SceneCatalogue scenes() {
+        SceneCatalogue catalogue;
+        addGroundScenes(catalogue);
+        for (const char* name : {"tolk", "vm2_frontofhouse", "vm2_landing", "vm2_livingroom", "vm2_diningroom",
+                                 "vm2_backhallway", "vm2_doorbell", "mainmenu"})
+            if (!catalogue.find(name)) catalogue.add<Neighbour>(name);
+        return catalogue;
+    }
+
+    /// With `baked`, the game reads the real pictures and sounds, and whatever it does not find is a failure.
+    explicit GroundFloor(Headless* baked = nullptr)
+        : player{baked ? baked->platform() : Platform(machine), saves,
+                 baked ? VELLMOOR_ASSETS_DIR : VELLMOOR_SOURCE_DIR, scenes()} {
+        player.launch();
+    }
+
+    GameData& story() { return player.game().saved.gameData; }
+    std::string scene() { return player.game().stagehand.sceneName(); }
+
+    FakePlatform machine;
+    MemoryFolder saves;
+    Player player;
+};
+
+struct BakedAssets {
+    Headless disk{VELLMOOR_ASSETS_DIR, deviceNamed("desktop").value()};
+};
+
+class GroundFloorBaked : BakedAssets, public GroundFloor {
+protected:
+    GroundFloorBaked() : GroundFloor(&disk) {}
+};
+
+TEST_F(GroundFloor, EachWayOutOfTheHallLeadsOnWithItsOwnSound) {
+    struct Way {
+        const char* spot;
+        const char* leadsTo;
+        bool stairs;
+    };
+    for (const auto& [spot, leadsTo, stairs] : {
+             Way{"stairs", "vm2_landing", true},
+             Way{"upperStairs", "vm2_landing", true},
+             Way{"livingRoom", "vm2_livingroom", false},
+             Way{"diningRoom", "vm2_diningroom", false},
+             Way{"backHallway", "vm2_backhallway", false},
+             Way{"wayBack", "vm2_frontofhouse", false},
+         }) {
+        SCOPED_TRACE(spot);
+        player.enter("vm2_foyer");
+        player.settle();
+        EXPECT_EQ(static_cast<int>(player.game().saved.userSettings.currentMapLocation), 32);
+        player.tap(spot);
+        EXPECT_EQ(scene(), leadsTo);
+        EXPECT_EQ(player.heard("vm2_sfx_stairs1"), stairs);
+    }
+}
+
+TEST_F(GroundFloor, ARobotLeftBlinkingIsSilentOnceTheHallIsLeft) {
+    story().alarmClockGivenToGrandpa = true;
+    player.enter("vm2_foyer");
+    player.wait(3s);
+    ASSERT_TRUE(player.heard("vm2_sfx_robot_blink"));
+    player.tap("menu");
+    player.wait(5s);
+    EXPECT_FALSE(player.heard("vm2_sfx_robot_blink"));
+}
+
+TEST_F(GroundFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissing) {
+    using Flags = std::vector<bool GameData::*>;
+    // Every show of these scenes still to come, and every one of them done.
+    const Flags halfWay{&GameData::alarmClockGivenToGrandpa};
+    const Flags theEnd{&GameData::phoneNotepadRubbed, &GameData::lotteryTicketTaken, &GameData::foyerHidingRobotFound};
+    std::vector<std::string> everyScene;
+    {
+        SceneCatalogue ground;
+        addGroundScenes(ground);
+        everyScene = ground.names();
+    }
+
+    for (const int phase : {1, 2}) {
+        for (const int stage : {0, 1, 2}) {
+            for (const int airflow : {1, 2}) {
+                GameData state;
+                state.housePowerPhase = phase;
+                state.acAirflowVent = airflow;
+                if (stage >= 1)
+                    for (bool GameData::*flag : halfWay) state.*flag = true;
+                if (stage == 2)
+                    for (bool GameData::*flag : theEnd) state.*flag = true;
+                for (const std::string& name : everyScene) {
+                    SCOPED_TRACE(fmt::format("{} at stage {} in phase {}, air {}", name, stage, phase, airflow));
+                    story() = state;
+                    EXPECT_NO_THROW({
+                        player.enter(name);
+                        player.wait(6s);
+                    });
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace vellmoor
