@@ -19,9 +19,7 @@ public:
 
 private:
     void rub() {
-        markHintDone(Hint::rubNotepad);
-        updateInventory(invSharpenedPencil, removeAndClose);
-        remember(gameData.phoneNotepadRubbed);
+        useUp(invSharpenedPencil, Hint::rubNotepad, gameData.phoneNotepadRubbed);
         hud.takeNote(JournalPage::page3);
 
         playSFX("vm2_sfx_rub_pencil");

@@ -58,7 +58,8 @@ private:
         exit("livingRoom", {-10, 290}, {180, 700}, {"vm2_livingroom"});
         exit("diningRoom", {920, 240}, {180, 600}, {"vm2_diningroom", slideRight});
         exit("backHallway", {160, 300}, {160, 300}, {"vm2_backhallway"});
-        wayBack({"vm2_frontofhouse"});
+        // The front door is behind the player: a strip along the bottom, a little narrower than the room's.
+        exit("wayBack", {480, 610}, {1136, 140}, {"vm2_frontofhouse"});
         if (robot) addRobotCatcher();
     }
 
