@@ -7,11 +7,17 @@ namespace vellmoor {
 SceneMaker makeFoyer;
 SceneMaker makePhone;
 SceneMaker makeVent;
+SceneMaker makeBackHallway;
+SceneMaker makeMooseHead;
+SceneMaker makeFuseBox;
 
 void addGroundScenes(SceneCatalogue& scenes) {
     scenes.add("vm2_foyer", makeFoyer);
     scenes.add("vm2_closeup_phone", makePhone);
     scenes.add("vm2_closeup_vent1", makeVent);
+    scenes.add("vm2_backhallway", makeBackHallway);
+    scenes.add("vm2_closeup_moose", makeMooseHead);
+    scenes.add("vm2_closeup_fusebox", makeFuseBox);
 }
 
 } // namespace vellmoor

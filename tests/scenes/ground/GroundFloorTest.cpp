@@ -22,7 +22,7 @@ protected:
         SceneCatalogue catalogue;
         addGroundScenes(catalogue);
         for (const char* name : {"tolk", "vm2_frontofhouse", "vm2_landing", "vm2_livingroom", "vm2_diningroom",
-                                 "vm2_backhallway", "vm2_doorbell", "mainmenu"})
+                                 "vm2_backhallway", "vm2_doorbell", "mainmenu", "vm2_library", "vm2_turningroom"})
             if (!catalogue.find(name)) catalogue.add<Neighbour>(name);
         return catalogue;
     }
@@ -85,11 +85,49 @@ TEST_F(GroundFloor, ARobotLeftBlinkingIsSilentOnceTheHallIsLeft) {
     EXPECT_FALSE(player.heard("vm2_sfx_robot_blink"));
 }
 
+TEST_F(GroundFloor, TheLibraryDoorsAreBarredWhileThePowerIsOn) {
+    for (const auto& [power, leadsTo] : {std::pair{1, "vm2_backhallway"}, std::pair{2, "vm2_library"}}) {
+        story().housePowerPhase = power;
+        player.enter("vm2_backhallway");
+        player.tap("library");
+        EXPECT_EQ(scene(), leadsTo) << "in phase " << power;
+        EXPECT_EQ(player.heard("vm2_sfx_touch_laser_doorway"), power == 1);
+    }
+    player.enter("vm2_backhallway");
+    player.tap("turningRoom");
+    EXPECT_EQ(scene(), "vm2_turningroom");
+}
+
+TEST_F(GroundFloor, ANewBurstOfSparksWaitsUntilTheLastSparkHasDied) {
+    player.enter("vm2_backhallway");
+    player.settle();
+    player.tap("library");
+    ASSERT_TRUE(player.heard("vm2_sfx_touch_laser_doorway"));
+
+    player.wait(500ms);
+    player.tap("library");
+    EXPECT_FALSE(player.heard("vm2_sfx_touch_laser_doorway"));
+    EXPECT_EQ(player.game().hud.lastText(), Text::securityLasers);
+
+    player.wait(1000ms);
+    player.tap("library");
+    EXPECT_TRUE(player.heard("vm2_sfx_touch_laser_doorway"));
+}
+
+TEST_F(GroundFloor, TheDarkHallwayIsQuietAndLeadsBackToTheFoyer) {
+    story().housePowerPhase = 2;
+    player.enter("vm2_backhallway");
+    EXPECT_FALSE(player.heard("vm2_sfx_laser_doorway"));
+    player.tap("wayBack");
+    EXPECT_EQ(scene(), "vm2_foyer");
+}
+
 TEST_F(GroundFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissing) {
     using Flags = std::vector<bool GameData::*>;
     // Every show of these scenes still to come, and every one of them done.
-    const Flags halfWay{&GameData::alarmClockGivenToGrandpa};
-    const Flags theEnd{&GameData::phoneNotepadRubbed, &GameData::lotteryTicketTaken, &GameData::foyerHidingRobotFound};
+    const Flags halfWay{&GameData::alarmClockGivenToGrandpa, &GameData::mooseAntlerReplaced};
+    const Flags theEnd{&GameData::phoneNotepadRubbed, &GameData::lotteryTicketTaken, &GameData::foyerHidingRobotFound,
+                       &GameData::fuseBoxLidOpen,     &GameData::blownFuseRemoved,   &GameData::newFuseFitted};
     std::vector<std::string> everyScene;
     {
         SceneCatalogue ground;
@@ -105,8 +143,10 @@ TEST_F(GroundFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissin
                 state.acAirflowVent = airflow;
                 if (stage >= 1)
                     for (bool GameData::*flag : halfWay) state.*flag = true;
-                if (stage == 2)
+                if (stage == 2) {
                     for (bool GameData::*flag : theEnd) state.*flag = true;
+                    state.turningRoomOrientation = 2;
+                }
                 for (const std::string& name : everyScene) {
                     SCOPED_TRACE(fmt::format("{} at stage {} in phase {}, air {}", name, stage, phase, airflow));
                     story() = state;
