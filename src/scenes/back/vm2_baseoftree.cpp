@@ -66,7 +66,7 @@ private:
     void addHotspots() {
         hotspot("leaves", {480, 500}, {1440, 300}).onTap([this] { tapLeaves(); });
         if (!gameData.woodenWheelLockSolved)
-            closeUp("wheelLock", {305, 290}, {120, 120}, "vm2_closeup_woodenwheellock");
+            closeUp("wheelLock", {307, 294}, {150, 150}, "vm2_closeup_woodenwheellock");
         if (!gameData.generatorRunning) closeUp("generator", {120, 440}, {180, 140}, "vm2_closeup_generator");
         if (hasBulldozer()) describe("bulldozer", {758, 386}, {580, 392}, Text::bulldozer);
         else hotspot("farLeaves", {758, 386}, {580, 392}).onTap([this] { tapLeaves(); });
