@@ -1,26 +1,18 @@
-#include "satchel/views/ItemView.hpp"
+#include "satchel/views/Combinations.hpp"
 
 namespace vellmoor {
 namespace {
 
 /// The tricycle, whose wheel comes off with the wrench.
-class TricycleView : public ItemView {
+class TricycleView : public CombiningView {
 public:
-    explicit TricycleView(Game& game) : ItemView(game, invTricycle) {
+    explicit TricycleView(Game& game) : CombiningView(game, combinationOf(invTricycle)) {
         wrench.anchor = {0.9, 0.5};
         wheel.setScale(0.5);
-        hotspot("tricycle", {0, -40}, {600, 500}).onTap([this] {
-            if (!gameData.tricycleWheelRemoved) combine(invWrench, Text::tricycleWheelBolted, [this] { unbolt(); });
-        });
     }
 
 private:
-    void unbolt() {
-        markHintDone(Hint::removeTricycleWheel);
-        turnInto(invTricycle, invTricycleWheel, 2500ms, 3000ms);
-        remember(gameData.tricycleWheelRemoved);
-
-        playSFX("vm2_sfx_remove_tricycle_wheel");
+    void showWork() override {
         animate(wrench, 200ms).fadeTo(1);
         animate(wrench, 1200ms).xTo(130).rotateTo(180).ease(Ease::inOutQuad).after(200ms);
         animate(wrench, 200ms).fadeTo(0).after(1400ms);

@@ -1,24 +1,15 @@
-#include "satchel/views/ItemView.hpp"
+#include "satchel/views/Combinations.hpp"
 
 namespace vellmoor {
 namespace {
 
 /// The blunt pencil. The knife that sharpens it stays in the satchel.
-class PencilView : public ItemView {
+class PencilView : public CombiningView {
 public:
-    explicit PencilView(Game& game) : ItemView(game, invUnsharpenedPencil) {
-        hotspot("pencil", {20, -40}, {600, 400}).onTap([this] {
-            if (!gameData.pencilSharpened) combine(invUtilityKnife, Text::pencilBlunt, [this] { sharpen(); });
-        });
-    }
+    explicit PencilView(Game& game) : CombiningView(game, combinationOf(invUnsharpenedPencil)) {}
 
 private:
-    void sharpen() {
-        markHintDone(Hint::sharpenPencil);
-        turnInto(invUnsharpenedPencil, invSharpenedPencil, 3900ms);
-        remember(gameData.pencilSharpened);
-
-        playSFX("vm2_sfx_sharpen_pencil");
+    void showWork() override {
         endOverBlade.show();
         animate(knife, 200ms).fadeTo(1);
         animate(knife, 2000ms).moveTo({450, -180}).rotateTo(-10).ease(Ease::inBounce).after(400ms);

@@ -1,26 +1,15 @@
-#include "satchel/views/ItemView.hpp"
+#include "satchel/views/Combinations.hpp"
 
 namespace vellmoor {
 namespace {
 
 /// The magnet, which reaches further on a string.
-class MagnetView : public ItemView {
+class MagnetView : public CombiningView {
 public:
-    explicit MagnetView(Game& game) : ItemView(game, invMagnet) {
-        tied.setScale(0.5);
-        hotspot("magnet", {0, -40}, {600, 500}).onTap([this] {
-            if (!gameData.magnetStringTied) combine(invString, Text::magnetShortReach, [this] { tie(); });
-        });
-    }
+    explicit MagnetView(Game& game) : CombiningView(game, combinationOf(invMagnet)) { tied.setScale(0.5); }
 
 private:
-    void tie() {
-        markHintDone(Hint::tieStringToMagnet);
-        updateInventory(invString, removeAndKeep);
-        turnInto(invMagnet, invMagnetWithString, 300ms);
-        remember(gameData.magnetStringTied);
-
-        playSFX("vm2_vm1_sfx_tie_magnet_string");
+    void showWork() override {
         animate(bare, 200ms).fadeTo(0);
         animate(tied, 200ms).fadeTo(1);
         animate(tied, 1500ms).scaleTo(1).ease(Ease::outElastic);

@@ -1,4 +1,4 @@
-#include "satchel/views/ItemView.hpp"
+#include "satchel/views/Combinations.hpp"
 
 #include <cmath>
 #include <span>
@@ -60,24 +60,15 @@ Pose malletIn(const Pass& pass, double share) {
 }
 
 /// The log, out of which the hammer and chisel carve a falcon in four passes.
-class LogView : public ItemView {
+class LogView : public CombiningView {
 public:
-    explicit LogView(Game& game) : ItemView(game, invLog) {
+    explicit LogView(Game& game) : CombiningView(game, combinationOf(invLog)) {
         wood.filter = Filter::linearWipe({0.1, -0.9}, 0.1, 1);
         mallet.rotation = 80;
-        hotspot("log", {0, -50}, {500, 500}).onTap([this] {
-            if (!gameData.woodenFalconCarved) combine(invHammerAndChisel, Text::logUncarved, [this] { carve(); });
-        });
     }
 
 private:
-    void carve() {
-        markHintDone(Hint::carveFalcon);
-        updateInventory(invHammerAndChisel, removeAndKeep);
-        turnInto(invLog, invCarvedWoodenFalcon, 7050ms);
-        remember(gameData.woodenFalconCarved);
-
-        playSFX("vm2_vm1_sfx_chisel_falcon");
+    void showWork() override {
         falcon.show();
         animate(chisel, 200ms).fadeTo(1);
         bring(chisel, passes[0].first, 600ms);

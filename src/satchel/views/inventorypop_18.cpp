@@ -1,4 +1,4 @@
-#include "satchel/views/ItemView.hpp"
+#include "satchel/views/Combinations.hpp"
 
 namespace vellmoor {
 namespace {
@@ -10,23 +10,14 @@ constexpr Vec2 ragAway{-150, -70};
 constexpr Vec2 ragOnMouth{-130, -60};
 
 /// The paint thinner. All of it goes into the old rag.
-class PaintThinnerView : public ItemView {
+class PaintThinnerView : public CombiningView {
 public:
-    explicit PaintThinnerView(Game& game) : ItemView(game, invPaintThinner) {
+    explicit PaintThinnerView(Game& game) : CombiningView(game, combinationOf(invPaintThinner)) {
         wetRag.filter = Filter::linearWipe({0, 1}, 0.1, 0);
-        hotspot("bottle", {0, -40}, {500, 500}).onTap([this] {
-            if (!gameData.ragSoakedInThinner) combine(invOldRag, Text::paintThinner, [this] { soak(); });
-        });
     }
 
 private:
-    void soak() {
-        markHintDone(Hint::soakRag);
-        updateInventory(invPaintThinner, removeAndKeep);
-        turnInto(invOldRag, invOldRagSoakedInPaintThinner, 5000ms);
-        remember(gameData.ragSoakedInThinner);
-
-        playSFX("vm2_vm1_sfx_soak_rag");
+    void showWork() override {
         animate(cap, 300ms).moveTo({-60, -300}).rotateTo(10).ease(Ease::inOutQuad);
         animate(cap, 200ms).fadeTo(0).after(300ms);
         animate(dryRag, 300ms).fadeTo(1).moveTo(ragOnMouth).after(600ms);

@@ -1,27 +1,18 @@
 #include "engine/Sprite.hpp"
-#include "satchel/views/ItemView.hpp"
+#include "satchel/views/Combinations.hpp"
 
 namespace vellmoor {
 namespace {
 
 /// The mechanical mouse, which takes three turns of the winding key.
-class MechanicalMouseView : public ItemView {
+class MechanicalMouseView : public CombiningView {
 public:
-    explicit MechanicalMouseView(Game& game) : ItemView(game, invMechanicalMouse) {
+    explicit MechanicalMouseView(Game& game) : CombiningView(game, combinationOf(invMechanicalMouse)) {
         key.show(gameData.mechanicalMouseWound);
-        hotspot("mouse", {0, -40}, {700, 400}).onTap([this] {
-            if (!gameData.mechanicalMouseWound) combine(invWindingKey, Text::mouseUnwound, [this] { wind(); });
-        });
     }
 
 private:
-    void wind() {
-        markHintDone(Hint::windMouse);
-        updateInventory(invWindingKey, removeAndKeep);
-        turnInto(invMechanicalMouse, invWoundMechanicalMouse, 4000ms);
-        remember(gameData.mechanicalMouseWound);
-
-        playSFX("vm2_vm1_sfx_wind_mouse");
+    void showWork() override {
         key.show();
         for (const Duration turn : {400ms, 1300ms, 2200ms})
             after(turn, [this] { key.play({Sequence::range(1, 8), 500ms, 1}); });

@@ -1,31 +1,21 @@
-#include "satchel/views/ItemView.hpp"
+#include "satchel/views/Combinations.hpp"
 
 namespace vellmoor {
 namespace {
 
 /// The stone V in its shell of rust, which the acid eats away from the top down.
-class RustedStoneView : public ItemView {
+class RustedStoneView : public CombiningView {
 public:
-    explicit RustedStoneView(Game& game) : ItemView(game, invStoneVEncasedInRustedMetal) {
+    explicit RustedStoneView(Game& game) : CombiningView(game, combinationOf(invStoneVEncasedInRustedMetal)) {
         rust.filter = Filter::linearWipe({0, -1}, 0.05, 1);
         burn.setMask("vm2_superitem_v1_mask.jpg", rust.position);
         firstGlow.blend = secondGlow.blend = Blend::add;
         secondGlow.scale.x = -1;
-
-        hotspot("stone", {20, -40}, {600, 400}).onTap([this] {
-            if (!gameData.stoneRustDissolved) combine(invSulfuricAcid, Text::stoneRusted, [this] { etch(); });
-        });
     }
 
 private:
-    void etch() {
-        constexpr Duration etching = 3500ms;
-        markHintDone(Hint::dissolveRust);
-        updateInventory(invSulfuricAcid, removeAndKeep);
-        turnInto(invStoneVEncasedInRustedMetal, invStoneV, etching);
-        remember(gameData.stoneRustDissolved);
-
-        playSFX("vm2_sfx_etch_V");
+    void showWork() override {
+        const Duration etching = combination.shown;
         stone.show();
         firstGlow.position.y = secondGlow.position.y = -400;
         animate(firstGlow, etching).yTo(150).to(firstGlow.corners.bottomLeft.y, 650);

@@ -1,4 +1,4 @@
-#include "satchel/views/ItemView.hpp"
+#include "satchel/views/Combinations.hpp"
 
 namespace vellmoor {
 namespace {
@@ -6,23 +6,14 @@ namespace {
 constexpr Vec2 spoutOn{140, -72};
 
 /// The empty oilcan. Its spout lifts off, and the motor oil is poured in.
-class OilcanView : public ItemView {
+class OilcanView : public CombiningView {
 public:
-    explicit OilcanView(Game& game) : ItemView(game, invEmptyOilcan) {
+    explicit OilcanView(Game& game) : CombiningView(game, combinationOf(invEmptyOilcan)) {
         stream.filter = Filter::wobble(40);
-        hotspot("oilcan", {0, -40}, {500, 500}).onTap([this] {
-            if (!gameData.oilcanFilled) combine(invOpenedCanOfMotorOil, Text::oilcanEmpty, [this] { fill(); });
-        });
     }
 
 private:
-    void fill() {
-        markHintDone(Hint::fillOilcan);
-        updateInventory(invOpenedCanOfMotorOil, removeAndKeep);
-        turnInto(invEmptyOilcan, invOilcanFilledWithOil, 3700ms);
-        remember(gameData.oilcanFilled);
-
-        playSFX("vm2_vm1_sfx_fill_oilcan");
+    void showWork() override {
         animate(motorOil, 200ms).fadeTo(1);
         animate(motorOil, 1000ms).moveTo({-90, -400}).rotateTo(110).ease(Ease::inOutQuad);
         animate(spout, 1000ms).moveTo({190, -142}).rotateTo(25).ease(Ease::inOutQuad);

@@ -1,21 +1,17 @@
 #include "engine/Snapshot.hpp"
-#include "satchel/views/ItemView.hpp"
+#include "satchel/views/Combinations.hpp"
 #include "text/Capitals.hpp"
 
 namespace vellmoor {
 namespace {
 
 /// The comic book's order form for a magic fish, which lacks a stamp.
-class MailerView : public ItemView {
+class MailerView : public CombiningView {
 public:
-    explicit MailerView(Game& game) : ItemView(game, invComicBookMailer) {
+    explicit MailerView(Game& game) : CombiningView(game, combinationOf(invComicBookMailer)) {
         mailer.setScale(0.9);
         picture(mailer.content, {"vm2_superitem_mailer.jpg", "vm2_superitem_mailermask.jpg"}, {20, -90});
         if (!game.isEnglish()) translateLabel();
-
-        hotspot("mailer", {}, sceneArtSize).onTap([this] {
-            if (!gameData.mailerStamped) combine(invStamp, Text::mailerUnstamped, [this] { stamp(); });
-        });
     }
 
 private:
@@ -30,13 +26,8 @@ private:
         label.rotation = -1.5;
     }
 
-    void stamp() {
-        updateInventory(invStamp, removeAndKeep);
-        turnInto(invComicBookMailer, invComicBookMailerWithStamp, 1600ms);
-        remember(gameData.mailerStamped);
-
+    void showWork() override {
         constexpr Corners thumped{{40, -40}, {40, -40}, {40, 40}, {-40, 40}};
-        playSFX("vm2_sfx_place_stamp");
         mailer.content.addImage("vm2_superitem_stamp.jpg", {254, -238});
         animate(mailer, 100ms).to(mailer.corners, thumped);
         animate(mailer, 1500ms).to(mailer.corners, {}).ease(Ease::outElastic).after(100ms);

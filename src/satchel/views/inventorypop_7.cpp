@@ -1,25 +1,15 @@
-#include "satchel/views/ItemView.hpp"
+#include "satchel/views/Combinations.hpp"
 
 namespace vellmoor {
 namespace {
 
 /// The broken trophy, which the super glue mends.
-class TrophyView : public ItemView {
+class TrophyView : public CombiningView {
 public:
-    explicit TrophyView(Game& game) : ItemView(game, invBrokenTrophy) {
-        hotspot("trophy", {20, -40}, {600, 400}).onTap([this] {
-            if (!gameData.trophyGlued) combine(invSuperGlue, Text::trophyBroken, [this] { mend(); });
-        });
-    }
+    explicit TrophyView(Game& game) : CombiningView(game, combinationOf(invBrokenTrophy)) {}
 
 private:
-    void mend() {
-        markHintDone(Hint::glueTrophy);
-        updateInventory(invSuperGlue, removeAndKeep);
-        turnInto(invBrokenTrophy, invRepairedTrophy, 2000ms, 3500ms);
-        remember(gameData.trophyGlued);
-
-        playSFX("vm2_sfx_glue_statue");
+    void showWork() override {
         animate(glue, 200ms).fadeTo(1);
         animate(glue, 200ms).moveTo({-45, -50}).after(400ms);
         animate(glue, 300ms).moveTo({-27, -25}).after(600ms);

@@ -1,25 +1,15 @@
-#include "satchel/views/ItemView.hpp"
+#include "satchel/views/Combinations.hpp"
 
 namespace vellmoor {
 namespace {
 
 /// The sealed can of magic fish food, which opens with its own little key.
-class FishFoodView : public ItemView {
+class FishFoodView : public CombiningView {
 public:
-    explicit FishFoodView(Game& game) : ItemView(game, invMagicFishFoodSuperItem) {
-        hotspot("can", {20, -40}, {600, 400}).onTap([this] {
-            if (!gameData.fishFoodCanOpened) combine(invMagicFishFoodKey, Text::fishFoodSealed, [this] { open(); });
-        });
-    }
+    explicit FishFoodView(Game& game) : CombiningView(game, combinationOf(invMagicFishFoodSuperItem)) {}
 
 private:
-    void open() {
-        markHintDone(Hint::openFishFood);
-        updateInventory(invMagicFishFoodKey, removeAndKeep);
-        turnInto(invMagicFishFoodSuperItem, invMagicFishFood, 300ms);
-        remember(gameData.fishFoodCanOpened);
-
-        playSFX("vm2_sfx_open_fishfood");
+    void showWork() override {
         sealed.hide();
         opened.show();
     }
