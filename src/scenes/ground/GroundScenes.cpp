@@ -10,6 +10,7 @@ SceneMaker makeVent;
 SceneMaker makeBackHallway;
 SceneMaker makeMooseHead;
 SceneMaker makeFuseBox;
+SceneMaker makeDoorbell;
 
 void addGroundScenes(SceneCatalogue& scenes) {
     scenes.add("vm2_foyer", makeFoyer);
@@ -18,6 +19,7 @@ void addGroundScenes(SceneCatalogue& scenes) {
     scenes.add("vm2_backhallway", makeBackHallway);
     scenes.add("vm2_closeup_moose", makeMooseHead);
     scenes.add("vm2_closeup_fusebox", makeFuseBox);
+    scenes.add("vm2_doorbell", makeDoorbell);
 }
 
 } // namespace vellmoor
