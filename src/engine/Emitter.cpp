@@ -94,7 +94,7 @@ void Emitter::drawContent(DrawList& list, const DrawState& state) const {
                                  Transform::of(-type.pivot, 0, type.size);
         list.push_back({.corners = (state.transform * placed)(unit),
                         .size = type.size,
-                        .texture = textures[particle.type].get(),
+                        .texture = textures[particle.type],
                         .tint = type.tint,
                         .alpha = state.alpha * particle.alpha,
                         .blend = type.blend,

@@ -16,6 +16,10 @@ struct Filter {
     Vec2 vector;
     double smoothness = 0;
 
+    constexpr bool operator==(const Filter&) const = default;
+    /// Whether it changes from frame to frame by itself, even when nothing else does.
+    [[nodiscard]] constexpr bool isAlive() const { return kind == Kind::wobble; }
+
     /// Twists the middle by this many turns.
     static constexpr Filter swirl(double intensity) { return {Kind::swirl, intensity}; }
     /// 1 leaves the picture as it is; more swells its middle, less pinches it.

@@ -37,6 +37,7 @@ struct Bounds {
 
     static constexpr Bounds around(Vec2 centre, Vec2 size) { return {centre - size / 2, centre + size / 2}; }
 
+    constexpr bool operator==(const Bounds&) const = default;
     [[nodiscard]] constexpr Vec2 size() const { return max - min; }
     [[nodiscard]] constexpr Vec2 centre() const { return (min + max) / 2; }
     [[nodiscard]] constexpr bool contains(Vec2 p) const {
@@ -68,6 +69,7 @@ struct Transform {
     /// Scales, then turns, then moves.
     static Transform of(Vec2 position, double rotation, Vec2 scale);
 
+    constexpr bool operator==(const Transform&) const = default;
     constexpr Vec2 operator()(Vec2 p) const { return xAxis * p.x + yAxis * p.y + origin; }
     Corners operator()(const Corners& corners) const;
     /// `inner` first, then this.

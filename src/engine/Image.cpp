@@ -13,7 +13,7 @@ void Image::setPicture(std::string_view picture) { texture = engine.picture(pict
 Vec2 Image::pictureSize() const { return texture ? texture->size() : Vec2(); }
 
 bool Image::fill(Quad& quad) const {
-    quad.texture = texture.get();
+    quad.texture = texture;
     return texture != nullptr;
 }
 

@@ -34,7 +34,7 @@ void Label::typeset() {
 }
 
 bool Label::fill(Quad& quad) const {
-    quad.texture = texture.get();
+    quad.texture = texture;
     return !text_.empty();
 }
 

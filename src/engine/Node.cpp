@@ -91,7 +91,7 @@ void Node::draw(DrawList& list, const DrawState& inherited) const {
             Transform::of(maskOrigin() + mask.position, mask.rotation, mask.scale * mask.texture->size());
         const auto toUnit = (state.transform * placed * Transform{.origin = {-0.5, -0.5}}).inverse();
         if (!toUnit) return;
-        state.masks.push_back({mask.texture.get(), *toUnit});
+        state.masks.push_back({mask.texture, *toUnit});
     }
     drawContent(list, state);
 }

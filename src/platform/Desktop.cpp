@@ -48,9 +48,11 @@ fs::path Desktop::documentsFolder() {
     return folder.get();
 }
 
-void Desktop::run(Engine& engine) {
+Desktop::Tally Desktop::run(Engine& engine, std::optional<std::chrono::nanoseconds> limit) {
     Pacer pacer;
-    for (auto last = std::chrono::steady_clock::now(); pollInput(engine);) {
+    Tally tally;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto last = start; pollInput(engine) && (!limit || last - start < *limit);) {
         const auto now = std::chrono::steady_clock::now();
         const Steps due = pacer.stepsFor(now - std::exchange(last, now));
         if (due == Steps(0)) {
@@ -58,9 +60,14 @@ void Desktop::run(Engine& engine) {
             continue;
         }
         for (Steps step{}; step < due; ++step) engine.step();
-        renderer.draw(engine.stage.frame(), device_.size, engine.clock.elapsed(), {0, window.viewport()});
+        tally.steps += due.count();
+        // What has not changed is not drawn again, and a frame that shows nothing new is not shown.
+        if (!renderer.show(engine.stage.frame(), device_.size, engine.clock.elapsed(), {0, window.viewport()}))
+            continue;
         window.present();
+        ++tally.frames;
     }
+    return tally;
 }
 
 bool Desktop::pollInput(Engine& engine) {
@@ -78,6 +85,8 @@ bool Desktop::pollInput(Engine& engine) {
                 finger.reset();
                 engine.lift(engine.pointer());
             }
+            // The system may have drawn over the window, which is only drawn again when something changes.
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) renderer.forget();
             break;
         default: break;
         }

@@ -15,8 +15,15 @@ public:
     Desktop(const std::filesystem::path& assets, Device device, bool fullscreen);
 
     Platform platform() { return {graphics, *audio, *this}; }
-    /// Steps and draws the engine until the window is closed.
-    void run(Engine& engine);
+    /// What a run did, for measuring it.
+    struct Tally {
+        long steps = 0;
+        /// Frames shown in the window.
+        long frames = 0;
+    };
+
+    /// Steps and draws the engine until the window is closed, or until `limit` has passed.
+    Tally run(Engine& engine, std::optional<std::chrono::nanoseconds> limit = std::nullopt);
 
     /// Beside the program, or where `cmake --install` puts them. Throws if they are in neither place.
     static std::filesystem::path findAssets();

@@ -18,6 +18,8 @@ public:
     [[nodiscard]] virtual std::optional<Vec2> exactSize() const { return std::nullopt; }
     /// After `bind`.
     [[nodiscard]] virtual bool isOpaque() const { return false; }
+    /// Whether it is drawn afresh for every scale, so that scaling it up afterwards would blur it.
+    [[nodiscard]] virtual bool isSharpAtAnyScale() const { return false; }
 
     /// Whether `bind` would first have to make its pixels, which `prepare` can do beforehand, on any thread.
     [[nodiscard]] virtual bool isUnprepared() const { return false; }

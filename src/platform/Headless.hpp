@@ -17,8 +17,15 @@ public:
     Platform platform() { return {graphics, *this, *this}; }
 
     Pixels screenshot(const Engine& engine);
-    /// Draws a frame and waits until it is finished, for timing.
-    void draw(const Engine& engine);
+    /// Draws a frame as a window would, redrawing only what changed, and waits until it is finished, for timing.
+    /// Returns whether it drew.
+    bool draw(const Engine& engine);
+    /// What the last `draw` left on the screen.
+    Pixels onScreen();
+    /// Makes the next `draw` draw everything.
+    void forget() { renderer().forget(); }
+    /// How many quads the last `draw` or `screenshot` drew.
+    [[nodiscard]] std::size_t quadsDrawn() { return renderer().quadsDrawn(); }
 
     /// What the game is told when it asks for the date.
     LocalTime now{2024, 6, 1, 21, 30, 0};

@@ -17,6 +17,7 @@ public:
     [[nodiscard]] Vec2 size() const override { return extent; }
     void bind(double scale) override;
     [[nodiscard]] std::optional<Vec2> exactSize() const override;
+    [[nodiscard]] bool isSharpAtAnyScale() const override { return true; }
 
     [[nodiscard]] int lineCount() const;
     /// The text of each line, as it was wrapped; the views last as long as the lettering.

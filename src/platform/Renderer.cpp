@@ -65,7 +65,41 @@ void bindTarget(const Renderer::Target& target) {
 Transform intoTexture(Vec2 size) { return {{2 / size.x, 0}, {0, 2 / size.y}, {-1, -1}}; }
 Transform ontoScreen(Vec2 size) { return {{2 / size.x, 0}, {0, -2 / size.y}, {-1, 1}}; }
 
-GlTexture& ours(Texture* texture) { return static_cast<GlTexture&>(*texture); }
+GlTexture& ours(const std::shared_ptr<Texture>& texture) { return static_cast<GlTexture&>(*texture); }
+
+/// How many of the first layers of two frames are the same and look it.
+std::size_t sameLayers(std::span<const Quad> frame, std::span<const Quad> other) {
+    const auto [differs, _] = std::ranges::mismatch(
+        frame, other, [](const Quad& quad, const Quad& before) { return quad == before && !quad.isAlive(); });
+    return static_cast<std::size_t>(differs - frame.begin());
+}
+
+/// Whether it would look the same drawn at the size of the frame and scaled up as drawn at the larger size: a
+/// picture that has no more pixels than it covers, or a fill with no edge in sight.
+bool keepsSharpWhenScaled(const Quad& quad, Vec2 size) {
+    if (quad.content || quad.cornerRadius > 0 || quad.outlineWidth > 0) return false;
+    if (!quad.texture) {
+        const Bounds covered = quad.corners.bounds();
+        return isParallelogram(quad.corners) && covered.contains({}) && covered.contains(size);
+    }
+    if (ours(quad.texture).isSharpAtAnyScale()) return false;
+    const Vec2 source = quad.texture->size() * quad.region.size();
+    const double across = (quad.corners.topRight - quad.corners.topLeft).length();
+    const double down = (quad.corners.bottomLeft - quad.corners.topLeft).length();
+    constexpr double slack = 1.01;
+    return source.x <= across * slack && source.y <= down * slack;
+}
+
+/// Copies what one framebuffer shows onto another, scaled to fit the rectangle given.
+void copy(const TargetTexture& from, const Renderer::Target& onto, GLenum filter) {
+    const auto whole = [](double value) { return static_cast<int>(std::lround(value)); };
+    const Bounds& view = onto.viewport;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, onto.framebuffer);
+    glBlitFramebuffer(0, 0, whole(from.size().x), whole(from.size().y), whole(view.min.x), whole(view.min.y),
+                      whole(view.max.x), whole(view.max.y), GL_COLOR_BUFFER_BIT, filter);
+    glBindFramebuffer(GL_FRAMEBUFFER, onto.framebuffer);
+}
 
 /// A tiny picture that is always drawn small, and so with mipmaps.
 class SmallPicture : public GlTexture {
@@ -84,7 +118,7 @@ private:
 };
 
 void findUnprepared(const DrawList& frame, std::vector<GlTexture*>& found) {
-    const auto consider = [&](Texture* texture) {
+    const auto consider = [&](const std::shared_ptr<Texture>& texture) {
         if (texture && ours(texture).isUnprepared() && std::ranges::find(found, &ours(texture)) == found.end())
             found.push_back(&ours(texture));
     };
@@ -165,8 +199,7 @@ Renderer::Renderer() {
 
     // The software renderer compiles its sampler for mipmaps when it first meets a picture drawn small, such as the
     // map's pulsing ring: 60 ms, which would fall on the opening of the first scene to show one. It falls here.
-    SmallPicture picture;
-    Quad quad{.corners = {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, .size = {1, 1}, .texture = &picture};
+    Quad quad{.corners = {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, .size = {1, 1}, .texture = std::make_shared<SmallPicture>()};
     const TargetTexture target(1, 1);
     draw({quad}, {1, 1}, {}, {target.framebuffer(), {{}, {1, 1}}});
 }
@@ -178,11 +211,82 @@ Renderer::~Renderer() {
 
 void Renderer::draw(const DrawList& frame, Vec2 size, Duration time, const Target& target) {
     seconds = std::chrono::duration<double>(time % 1h).count();
-    layersUsed = 0;
+    layersUsed = quadsDrawn_ = 0;
     const Transform toClip = target.framebuffer == 0 ? ontoScreen(size) : intoTexture(size);
     prepareTogether(frame);
     drawPass(frame, {target, toClip, target.viewport.size().x / size.x}, 1);
     layers.resize(layersUsed);
+}
+
+bool Renderer::show(const DrawList& frame, Vec2 size, Duration time, const Target& target) {
+    if (shown && shown->size == size && shown->framebuffer == target.framebuffer &&
+        shown->viewport == target.viewport && sameLayers(frame, shown->frame) == frame.size() &&
+        frame.size() == shown->frame.size())
+        return false;
+
+    seconds = std::chrono::duration<double>(time % 1h).count();
+    layersUsed = quadsDrawn_ = 0;
+    prepareTogether(frame);
+    const Transform toClip = target.framebuffer == 0 ? ontoScreen(size) : intoTexture(size);
+    const Pass pass{target, toClip, target.viewport.size().x / size.x};
+    if (shown &&
+        (shown->size != size || shown->viewport != target.viewport || shown->framebuffer != target.framebuffer))
+        forget();
+    if (pass.scale > 1) showEnlarged(frame, size, pass);
+    else drawOver(frame, pass, onTarget);
+    layers.resize(layersUsed);
+    shown = {frame, size, target.framebuffer, target.viewport};
+    return true;
+}
+
+void Renderer::forget() {
+    shown.reset();
+    onTarget = {};
+    onCanvas = {};
+    canvas.reset();
+}
+
+void Renderer::showEnlarged(const DrawList& frame, Vec2 size, const Pass& pass) {
+    const auto sharp =
+        std::ranges::find_if_not(frame, [&](const Quad& quad) { return keepsSharpWhenScaled(quad, size); });
+    const DrawList below(frame.begin(), sharp);
+    const Vec2 pixels(std::ceil(size.x), std::ceil(size.y));
+    if (!canvas) canvas = std::make_unique<TargetTexture>(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    // Drawn the right way up for the window, so that it is copied without a turn.
+    const Pass onCanvasPass{{canvas->framebuffer(), {{}, pixels}}, pass.toClip, 1};
+    if (onCanvas.last.size() != below.size() || sameLayers(below, onCanvas.last) != below.size())
+        drawOver(below, onCanvasPass, onCanvas);
+
+    bindTarget(pass.target);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    copy(*canvas, pass.target, GL_LINEAR);
+    bindTarget(pass.target);
+    drawQuads({sharp, frame.end()}, pass);
+}
+
+void Renderer::drawOver(const DrawList& frame, const Pass& pass, Kept& kept) {
+    const std::size_t steady = sameLayers(frame, kept.last);
+    // A layer that changed is never shown from the picture again. Layers that have stayed as they are for two frames
+    // are likely to stay so: they are drawn into it, once.
+    if (kept.stillCount > steady) kept.stillCount = 0;
+    else if (steady > kept.stillCount && kept.lastSteady >= steady) keepStill(frame, steady, pass, kept);
+
+    bindTarget(pass.target);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (kept.stillCount > 0) copy(*kept.still, pass.target, GL_NEAREST);
+    drawQuads(std::span(frame).subspan(kept.stillCount), pass);
+    kept.lastSteady = steady;
+    kept.last = frame;
+}
+
+void Renderer::keepStill(const DrawList& frame, std::size_t count, const Pass& pass, Kept& kept) {
+    const Vec2 pixels = pass.target.viewport.size();
+    if (!kept.still || kept.still->size() != pixels)
+        kept.still = std::make_unique<TargetTexture>(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    drawPass(std::span(frame).first(count), {{kept.still->framebuffer(), {{}, pixels}}, pass.toClip, pass.scale}, 1);
+    kept.stillCount = count;
 }
 
 Pixels Renderer::capture(const DrawList& frame, Vec2 size, Duration time) {
@@ -193,10 +297,14 @@ Pixels Renderer::capture(const DrawList& frame, Vec2 size, Duration time) {
     return pixels;
 }
 
-void Renderer::drawPass(const DrawList& frame, const Pass& pass, float clearAlpha) {
+void Renderer::drawPass(std::span<const Quad> frame, const Pass& pass, float clearAlpha) {
     bindTarget(pass.target);
     glClearColor(0, 0, 0, clearAlpha);
     glClear(GL_COLOR_BUFFER_BIT);
+    drawQuads(frame, pass);
+}
+
+void Renderer::drawQuads(std::span<const Quad> frame, const Pass& pass) {
     for (const Quad& quad : frame) {
         const Bounds clip = pass.toClip(quad.corners).bounds();
         if (clip.max.x > -1 && clip.min.x < 1 && clip.max.y > -1 && clip.min.y < 1) drawQuad(quad, pass);
@@ -218,6 +326,7 @@ TargetTexture& Renderer::drawContent(const Quad& quad, const Pass& outer) {
 }
 
 void Renderer::drawQuad(const Quad& quad, const Pass& pass) {
+    ++quadsDrawn_;
     GlTexture* texture = quad.content ? &drawContent(quad, pass) : quad.texture ? &ours(quad.texture) : nullptr;
     for (GLenum unit = GL_TEXTURE1; const PlacedMask& mask : quad.masks) {
         glActiveTexture(unit++);

@@ -6,6 +6,7 @@
 #include "platform/Program.hpp"
 
 #include <map>
+#include <span>
 
 namespace vellmoor {
 
@@ -25,6 +26,15 @@ public:
 
     /// Clears the framebuffer to black and fills the viewport with a frame of this size. `time` moves the filters.
     void draw(const DrawList& frame, Vec2 size, Duration time, const Target& target);
+    /// Like `draw`, for a target that keeps what was last shown on it, such as a window: draws nothing if the frame
+    /// looks as the last one did, and otherwise redraws only what changed over the layers beneath it that did not.
+    /// A viewport larger than the frame gets the frame at its own size, scaled up once, with only what would be
+    /// blurred by that, such as lettering, drawn over at the viewport's size. Returns whether it drew.
+    bool show(const DrawList& frame, Vec2 size, Duration time, const Target& target);
+    /// Makes the next `show` draw, as when the window has been uncovered.
+    void forget();
+    /// How many quads the last `draw` or `show` drew, snapshots' contents included.
+    [[nodiscard]] std::size_t quadsDrawn() const { return quadsDrawn_; }
     /// Draws off the screen, pixel for pixel, and reads the result back.
     Pixels capture(const DrawList& frame, Vec2 size, Duration time);
 
@@ -36,9 +46,25 @@ private:
         double scale = 1;
     };
 
-    void drawPass(const DrawList& frame, const Pass& pass, float clearAlpha);
+    /// What lies on one target from one frame to the next: the layers at the bottom that stay as they are, drawn
+    /// once into a picture of their own and copied from it until one of them changes.
+    struct Kept {
+        DrawList last;
+        /// How many of the layers at the bottom of `last` were also the same in the frame before.
+        std::size_t lastSteady = 0;
+        std::unique_ptr<TargetTexture> still;
+        /// What `still` shows: so many of the first layers of `last`.
+        std::size_t stillCount = 0;
+    };
+
+    void drawPass(std::span<const Quad> frame, const Pass& pass, float clearAlpha);
+    void drawQuads(std::span<const Quad> frame, const Pass& pass);
     void drawQuad(const Quad& quad, const Pass& pass);
     TargetTexture& drawContent(const Quad& quad, const Pass& outer);
+    /// Clears the pass's target and draws these layers on it, from what `kept` has of them.
+    void drawOver(const DrawList& frame, const Pass& pass, Kept& kept);
+    void keepStill(const DrawList& frame, std::size_t count, const Pass& pass, Kept& kept);
+    void showEnlarged(const DrawList& frame, Vec2 size, const Pass& pass);
 
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
@@ -47,6 +73,21 @@ private:
     /// The snapshots' textures in the order that they are drawn, kept from one frame for the next.
     std::vector<std::unique_ptr<TargetTexture>> layers;
     std::size_t layersUsed = 0;
+    std::size_t quadsDrawn_ = 0;
+
+    /// The last frame shown and where, which `show` compares the next with.
+    struct Shown {
+        DrawList frame;
+        Vec2 size;
+        unsigned framebuffer = 0;
+        Bounds viewport;
+    };
+    std::optional<Shown> shown;
+    /// The layers as they lie on the target, when the frame is drawn straight onto it.
+    Kept onTarget;
+    /// The frame drawn at its own size, for a larger target, and what it shows.
+    std::unique_ptr<TargetTexture> canvas;
+    Kept onCanvas;
 };
 
 } // namespace vellmoor

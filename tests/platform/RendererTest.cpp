@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <turbojpeg.h>
 
+#include <array>
 #include <fstream>
 
 namespace vellmoor {
@@ -187,6 +188,70 @@ TEST_F(RendererTest, ATextureGoesWithItsLastUser) {
     EXPECT_FALSE(texture.expired());
     centre.clear();
     EXPECT_TRUE(texture.expired());
+}
+
+// The screen is drawn as a window is: only when it would look different, and then only what changed, over a picture
+// of the layers beneath that stayed as they were.
+
+TEST_F(RendererTest, AFrameThatLooksAsTheLastIsNotDrawn) {
+    centre.addImage("ramp.png");
+    Rectangle& hidden = centre.addRectangle({}, {10, 10}, black);
+    hidden.hide();
+    Image& top = centre.addImage("red.png");
+    top.setScale(0.2);
+    EXPECT_TRUE(host.draw(engine));
+    EXPECT_FALSE(host.draw(engine));
+    hidden.position = {20, 20};
+    EXPECT_FALSE(host.draw(engine)) << "what is hidden moved";
+    top.position = {10, 0};
+    EXPECT_TRUE(host.draw(engine));
+    EXPECT_FALSE(host.draw(engine));
+    top.filter = Filter::wobble(600);
+    EXPECT_TRUE(host.draw(engine));
+    EXPECT_TRUE(host.draw(engine)) << "a ripple moves by itself";
+    host.forget();
+    top.filter = {};
+    EXPECT_TRUE(host.draw(engine));
+}
+
+TEST_F(RendererTest, OnlyWhatMovesIsDrawnOverTheLayersBeneath) {
+    centre.addImage("ramp.png");
+    centre.addImage("left.png").alpha = 0.5;
+    Image& mover = centre.addImage("red.png");
+    mover.setScale(0.2);
+    for (int frame = 0; frame < 4; ++frame) {
+        mover.position.x = frame * 5;
+        host.draw(engine);
+    }
+    EXPECT_EQ(host.quadsDrawn(), 1);
+    EXPECT_EQ(host.onScreen().data, host.screenshot(engine).data);
+}
+
+TEST_F(RendererTest, ALayerKeptAsAPictureIsNotShownAfterItChanges) {
+    Image& ground = centre.addImage("ramp.png");
+    Image& middle = centre.addImage("left.png");
+    middle.alpha = 0.5;
+    Image& mover = centre.addImage("red.png");
+    mover.setScale(0.2);
+    const auto changes = std::to_array<std::pair<const char*, std::function<void()>>>({
+        {"tinted", [&] { ground.tint = Color::grey(0.5); }},
+        {"another picture", [&] { ground.setPicture("left.png"); }},
+        {"moved",
+         [&] {
+             middle.position = {-30, 0};
+         }},
+        {"removed", [&] { ground.remove(); }},
+        {"the moving part gone", [&] { mover.remove(); }},
+    });
+    for (const auto& [change, make] : changes) {
+        for (int frame = 0; frame < 4; ++frame) {
+            mover.position.y = frame * 5;
+            host.draw(engine);
+        }
+        make();
+        EXPECT_TRUE(host.draw(engine)) << change;
+        EXPECT_EQ(host.onScreen().data, host.screenshot(engine).data) << change;
+    }
 }
 
 } // namespace

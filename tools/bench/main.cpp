@@ -1,4 +1,6 @@
 #include "hud/Game.hpp"
+#include "platform/Desktop.hpp"
+#include "platform/Devices.hpp"
 #include "platform/Headless.hpp"
 #include "runtime/MemoryFolder.hpp"
 #include "scenes/Catalogue.hpp"
@@ -9,9 +11,11 @@
 
 #include <fstream>
 #include <numeric>
+#include <ranges>
 
 #include <malloc.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 using namespace vellmoor;
@@ -46,8 +50,14 @@ public:
     double frame() { return frame(engine); }
 
     void measureScenes(std::string_view only) {
-        fmt::print("{:<44}{:>10}{:>10}{:>10}\n", "scene", "open ms", "frame ms", "99% ms");
-        std::vector<double> openings, allFrames;
+        // Every frame is reckoned against the cheapest thing that fills the screen, drawn in this same run, so that
+        // the figures hold on a busy machine too.
+        const double floor = percentile(fullScreenPicture(), 0.5);
+        fmt::print("one picture over the whole screen: {:.2f} ms a frame\n\n", floor);
+        fmt::print("{:<44}{:>10}{:>10}{:>10}{:>10}{:>10}\n", "scene", "open ms", "frame ms", "99% ms", "frame x",
+                   "99% x");
+        std::vector<SceneTimes> scenes;
+        std::vector<double> allFrames;
         // A player always passes the main menu first, and with it the start of the lettering.
         open("mainmenu");
         for (int step = 0; step < 120; ++step) frame();
@@ -65,26 +75,27 @@ public:
             opening += *firstSight;
             frames.erase(firstSight);
 
-            fmt::print("{:<44}{:>10.1f}{:>10.1f}{:>10.1f}\n", scene, opening, percentile(frames, 0.5),
-                       percentile(frames, 0.99));
-            openings.push_back(opening);
+            const SceneTimes times{scene, opening, percentile(frames, 0.5), percentile(frames, 0.99)};
+            fmt::print("{:<44}{:>10.1f}{:>10.1f}{:>10.1f}{:>10.2f}{:>10.2f}\n", scene, opening, times.median,
+                       times.slow, times.median / floor, times.slow / floor);
+            scenes.push_back(times);
             allFrames.insert(allFrames.end(), frames.begin(), frames.end());
         }
-        if (openings.empty()) throw std::runtime_error("no scene has such a name");
+        if (scenes.empty()) throw std::runtime_error("no scene has such a name");
+        std::vector<double> openings;
+        for (const SceneTimes& times : scenes) openings.push_back(times.opening);
         fmt::print("\nopening a scene: median {:.1f} ms, slowest {:.1f} ms\n", percentile(openings, 0.5),
                    percentile(openings, 1));
         fmt::print("a frame, transitions included: median {:.1f} ms, 99th percentile {:.1f} ms\n",
                    percentile(allFrames, 0.5), percentile(allFrames, 0.99));
+        printWorst("99th-percentile frames", scenes, &SceneTimes::slow, floor);
+        printWorst("median frames", scenes, &SceneTimes::median, floor);
+        printWorst("openings", scenes, &SceneTimes::opening, 0);
     }
 
     void measureEngine() {
-        {
-            // The yardstick of the figures below.
-            Engine bare{machine.platform(), 1};
-            const Vec2 screen = machine.device().size;
-            bare.stage.root.addImage("vm2_frontyard1_bg1.jpg", screen / 2, screen);
-            printFrames("one picture over the whole screen", framesOf(bare));
-        }
+        // The yardstick of the figures below.
+        printFrames("one picture over the whole screen", fullScreenPicture());
 
         open(std::string(firstRoom));
         for (int step = 0; step < 600; ++step) engine.step();
@@ -139,18 +150,44 @@ public:
     }
 
 private:
-    double frame(Engine& world) {
+    struct SceneTimes {
+        std::string scene;
+        double opening = 0, median = 0, slow = 0;
+    };
+
+    /// The ten scenes that do worst by one measure; `floor`, if it is not 0, is what the measure is a multiple of.
+    static void printWorst(std::string_view what, std::vector<SceneTimes> scenes, double SceneTimes::*measure,
+                           double floor) {
+        std::ranges::sort(scenes, std::greater(), measure);
+        fmt::print("\nthe slowest {}:\n", what);
+        for (const SceneTimes& times : scenes | std::views::take(10)) {
+            if (floor > 0)
+                fmt::print("  {:<44}{:>8.1f} ms{:>8.2f} x\n", times.scene, times.*measure, times.*measure / floor);
+            else fmt::print("  {:<44}{:>8.1f} ms\n", times.scene, times.*measure);
+        }
+    }
+
+    std::vector<double> fullScreenPicture() {
+        Engine bare{machine.platform(), 1};
+        const Vec2 screen = machine.device().size;
+        bare.stage.root.addImage("vm2_frontyard1_bg1.jpg", screen / 2, screen);
+        // Drawn every time, although it does not change.
+        return framesOf(bare, true);
+    }
+
+    double frame(Engine& world, bool afresh = false) {
         return millisecondsOf([&] {
             world.step();
+            if (afresh) machine.forget();
             machine.draw(world);
         });
     }
 
     /// After a few frames to load the pictures.
-    std::vector<double> framesOf(Engine& world) {
-        for (int i = 0; i < 10; ++i) frame(world);
+    std::vector<double> framesOf(Engine& world, bool afresh = false) {
+        for (int i = 0; i < 10; ++i) frame(world, afresh);
         std::vector<double> frames(120);
-        std::ranges::generate(frames, [&] { return frame(world); });
+        std::ranges::generate(frames, [&] { return frame(world, afresh); });
         return frames;
     }
 
@@ -192,17 +229,56 @@ void measureLaunch() {
     fmt::print("launch to the first frame: {:.0f} ms\n", percentile(times, 0.5));
 }
 
+/// The time that every thread of this process has spent on a processor.
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](timeval time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// The game in a real window, as a player has it: its frames a second and its share of a processor, in one scene.
+void measureWindow(const std::string& scene, bool fullscreen, double seconds) {
+    Desktop desktop(VELLMOOR_ASSETS_DIR, deviceNamed("desktop").value(), fullscreen);
+    MemoryFolder saves;
+    Engine engine(desktop.platform(), 1);
+    Game game(engine, saves, VELLMOOR_ASSETS_DIR, allScenes());
+    game.hud.changeHUDtoGame();
+    game.stagehand.forceScene(scene, fade);
+    // Its opening and its fade are not what is measured.
+    desktop.run(engine, 3s);
+
+    const double processorBefore = processorSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    const Desktop::Tally tally = desktop.run(
+        engine, std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(seconds)));
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    fmt::print("{} {}: {:.1f} frames and {:.1f} steps a second, {:.0f} % of a core\n", scene,
+               fullscreen ? "full screen" : "in a window", static_cast<double>(tally.frames) / elapsed,
+               static_cast<double>(tally.steps) / elapsed, 100 * (processorSeconds() - processorBefore) / elapsed);
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
     std::string only;
-    bool firstFrame = false, engineOnly = false, memoryOnly = false;
+    bool firstFrame = false, engineOnly = false, memoryOnly = false, fullscreen = false;
+    std::string windowScene;
+    double seconds = 10;
     CLI::App app("Times every scene, then start-up, and watches the memory.");
     app.add_option("only", only, "Time only the scenes whose name holds this");
     app.add_flag("--first-frame", firstFrame, "Draw one frame and exit");
     app.add_flag("--engine", engineOnly, "Time only the drawing and the steps, against one full-screen picture");
     app.add_flag("--memory", memoryOnly, "Only watch the memory over many scene changes");
+    app.add_option("--window", windowScene, "Only play this scene in a real window, and time that")->type_name("SCENE");
+    app.add_flag("--fullscreen", fullscreen, "With --window, fill the screen");
+    app.add_option("--seconds", seconds, "With --window, how long to measure")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
+
+    if (!windowScene.empty()) {
+        measureWindow(windowScene, fullscreen, seconds);
+        return 0;
+    }
 
     Bench bench;
     bench.frame();
