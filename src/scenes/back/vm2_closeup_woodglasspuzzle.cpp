@@ -59,6 +59,9 @@ private:
     void addLamp(Cell cell) {
         Image& light = overlay("vm2_closeup_woodglasspuzzle_light1.jpg", centreOf(cell));
         Image& halo = overlay("vm2_closeup_woodglasspuzzle_light2.jpg", centreOf(cell));
+        // With the power on, each lamp shines through whatever wooden tile covers it, to show where the glass goes.
+        if (gameData.generatorRunning && !gameData.woodGlassPuzzleSolved)
+            bulbs.addImage("vm2_closeup_woodglasspuzzle_bulb.png", centreOf(cell));
         halo.size = {402, 392};
         halo.blend = Blend::add;
         lamps.push_back({cell, light, halo});
@@ -104,6 +107,7 @@ private:
 
     void celebrate() {
         playSFX("vm2_sfx_solved_wood_puzzle");
+        animate(bulbs, 200ms).fadeTo(0).after(1000ms);
         for (const Lamp& lamp : lamps) {
             animate(lamp.light, 200ms).fadeTo(0).after(1000ms);
             animate(lamp.halo, 200ms).fadeTo(0).after(1000ms);
@@ -145,6 +149,8 @@ private:
 
     SlidingBoard board{gameData.woodGlassCellTile};
     Image& secondBackground = overlay("vm2_closeup_woodglasspuzzle_bg2.jpg", sceneCentre);
+    /// Under the tiles, seen only through their holes.
+    Group& bulbs = addGroup();
     Group& panel = addGroup();
     Image& antler = overlay(panel, "vm2_closeup_woodglasspuzzle_antler1.jpg", sceneCentre);
     Image& emptyRecess = overlay(panel, "vm2_closeup_woodglasspuzzle_antler2.jpg", sceneCentre);
