@@ -52,8 +52,7 @@ private:
     }
 
     void putIn(Item set, bool& placed) {
-        updateInventory(set, removeAndClose);
-        remember(placed);
+        useUp(set, placed);
         if (isFull()) markHintDone(Hint::fillStickerAlbum);
     }
 

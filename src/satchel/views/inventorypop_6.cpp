@@ -29,8 +29,7 @@ private:
     }
 
     void putBatteriesIn() {
-        updateInventory(invBatteries, removeAndClose);
-        remember(gameData.openerBatteriesIn);
+        useUp(invBatteries, gameData.openerBatteriesIn);
 
         playSFX("vm2_sfx_place_batteries");
         emptyCompartment.hide();

@@ -24,8 +24,7 @@ private:
 
     void load() {
         if (!gameData.generatorRunning) return popText(Text::projectorUnpowered);
-        updateInventory(invFilmReel, removeAndClose);
-        remember(gameData.projectorFilmLoaded);
+        useUp(invFilmReel, gameData.projectorFilmLoaded);
 
         playSFX("vm2_sfx_load_projector");
         showFilm();

@@ -43,15 +43,13 @@ private:
     }
 
     void tieNewCord() {
-        updateInventory(invPullString, removeAndClose);
-        remember(gameData.generatorPullStringTied);
+        useUp(invPullString, gameData.generatorPullStringTied);
         playSFX("vm2_sfx_tie_string");
         newCord.show();
     }
 
     void fill() {
-        updateInventory(invGasolineCan, removeAndClose);
-        remember(gameData.generatorFueled);
+        useUp(invGasolineCan, gameData.generatorFueled);
 
         playSFX("vm2_sfx_fill_gas");
         animate(can, 200ms).fadeTo(1);

@@ -18,8 +18,7 @@ public:
 
 private:
     void fitPotato() {
-        updateInventory(invPotato, removeAndClose);
-        remember(gameData.potatoBatteryFitted);
+        useUp(invPotato, gameData.potatoBatteryFitted);
         playSFX("vm2_sfx_place_potato");
         potato.show();
     }

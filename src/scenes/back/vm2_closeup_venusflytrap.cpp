@@ -31,8 +31,7 @@ private:
     }
 
     void propOpen() {
-        updateInventory(invJumboToothpick, removeAndClose);
-        remember(gameData.flytrapToothpickPropped);
+        useUp(invJumboToothpick, gameData.flytrapToothpickPropped);
         playSFX("vm2_sfx_place_toothpick");
         toothpick.show();
     }

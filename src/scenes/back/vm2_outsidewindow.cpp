@@ -71,8 +71,7 @@ private:
     }
 
     void placeJack() {
-        updateInventory(invCarJack, removeAndClose);
-        remember(gameData.windowJackPlaced);
+        useUp(invCarJack, gameData.windowJackPlaced);
         playSFX("vm2_sfx_place_jack");
         showJack(true);
         popText(Text::jackInWindow);

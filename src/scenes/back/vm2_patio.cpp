@@ -73,8 +73,7 @@ private:
     }
 
     void placeBall() {
-        updateInventory(invBowlingBall, removeAndClose);
-        remember(gameData.bowlerStatueHasBall);
+        useUp(invBowlingBall, gameData.bowlerStatueHasBall);
 
         playSFX("vm2_sfx_place_bowling_ball");
         emptyArm.hide();

@@ -27,10 +27,14 @@ void GameScene::describeOrRefuse(Text description) {
     else popText(description);
 }
 
-void GameScene::useUp(Item item, Hint step, bool& done) {
-    markHintDone(step);
+void GameScene::useUp(Item item, bool& done) {
     updateInventory(item, removeAndClose);
     remember(done);
+}
+
+void GameScene::useUp(Item item, Hint step, bool& done) {
+    markHintDone(step);
+    useUp(item, done);
 }
 
 bool GameScene::takeItem(bool& taken, Item item, std::optional<Text> text) {

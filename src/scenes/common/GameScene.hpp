@@ -48,8 +48,9 @@ public:
     void useItem(Item item, const Action& emptyHanded, const Action& action);
     /// The answer of a place that takes no item: its description, or a refusal if one is selected.
     void describeOrRefuse(Text description);
-    /// Spends the item in hand on a step of the story: the step is done, the item leaves the satchel as it closes, and
-    /// `done` is set.
+    /// Spends the item in hand: it leaves the satchel as the satchel closes, and `done` is set.
+    void useUp(Item item, bool& done);
+    /// The same, on a step of the story, which is done first.
     void useUp(Item item, Hint step, bool& done);
     /// Puts an item in the satchel with its sound and its text, unless `taken` is set. Tells whether it did.
     bool takeItem(bool& taken, Item item, std::optional<Text> text);

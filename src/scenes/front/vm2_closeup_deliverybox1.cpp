@@ -14,8 +14,7 @@ public:
 
 private:
     void cutOpen() {
-        updateInventory(invUtilityKnife, removeAndClose);
-        remember(gameData.deliveryBoxCutOpen);
+        useUp(invUtilityKnife, gameData.deliveryBoxCutOpen);
 
         playSFX("vm2_sfx_open_package");
         knife.rotation = 20;

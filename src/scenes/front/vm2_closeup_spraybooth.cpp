@@ -102,8 +102,7 @@ private:
     }
 
     void placeBall() {
-        updateInventory(invCueBall, removeAndClose);
-        remember(gameData.sprayBoothBallOnStand);
+        useUp(invCueBall, gameData.sprayBoothBallOnStand);
         playSFX("vm2_sfx_booth_ball");
         showBall();
     }

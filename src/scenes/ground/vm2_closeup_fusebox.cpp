@@ -63,8 +63,7 @@ private:
     }
 
     void fitNewFuse() {
-        updateInventory(invElectricalFuse, removeAndClose);
-        remember(gameData.newFuseFitted);
+        useUp(invElectricalFuse, gameData.newFuseFitted);
         markHintDone(Hint::replaceFuse);
 
         newFuse.show();

@@ -17,8 +17,7 @@ public:
 
 private:
     void putAntlerBack() {
-        updateInventory(invMooseAntler, removeAndClose);
-        remember(gameData.mooseAntlerReplaced);
+        useUp(invMooseAntler, gameData.mooseAntlerReplaced);
 
         playSFX("vm2_sfx_place_antler");
         antler.show();
