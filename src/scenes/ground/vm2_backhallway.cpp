@@ -61,7 +61,7 @@ private:
             if (touch.began() && !engine.busy) tapDoorway(toLocal(touch.position));
             return true;
         });
-        hotspot("wayBack", {480, 610}, {1440, 140}).onTap([this] { goToFoyer(*this); });
+        wayBack([this] { goToFoyer(*this); });
     }
 
     void tapDoorway(Vec2 finger) {
