@@ -11,11 +11,17 @@ CombiningView::CombiningView(Game& game, const Combination& row) : ItemView(game
 void CombiningView::work() {
     if (combination.step) markHintDone(*combination.step);
     if (combination.usedUp) updateInventory(*combination.usedUp, removeAndKeep);
-    turnInto(combination.changed, combination.result, combination.shown, combination.heard);
+    changeInSatchel();
     remember(gameData.*combination.done);
 
     playSFX(combination.sound);
     showWork();
+}
+
+void CombiningView::changeInSatchel() {
+    updateInventory(combination.changed, combination.result, combination.shown);
+    // The view may be closed by then.
+    engine.director.after(combination.heard, [&sound = game.sound] { sound.playSFX("sfx_takeitem"); });
 }
 
 } // namespace vellmoor

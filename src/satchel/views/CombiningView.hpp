@@ -40,6 +40,8 @@ protected:
 
 private:
     void work();
+    /// Changes the item at once, but lets the satchel show it only later.
+    void changeInSatchel();
 };
 
 } // namespace vellmoor

@@ -34,12 +34,6 @@ void ItemView::describeUnlessMisused(Text description) {
     else describeOrRefuse(description);
 }
 
-void ItemView::turnInto(Item item, Item result, Duration delay, Duration soundDelay) {
-    updateInventory(item, result, delay);
-    // The view may be closed by then.
-    engine.director.after(soundDelay, [&sound = game.sound] { sound.playSFX("sfx_takeitem"); });
-}
-
 Animation ItemView::springUp(Node& result) {
     result.show();
     result.setScale(0.8);

@@ -30,10 +30,6 @@ protected:
     void describeUnlessMisused(Text description);
     [[nodiscard]] bool coinIsSelected() const { return isSelected(invOldCoin1) || isSelected(invOldCoin2); }
 
-    /// Changes an item at once, but lets the satchel show it only after the delay.
-    void turnInto(Item item, Item result, Duration delay) { turnInto(item, result, delay, delay); }
-    void turnInto(Item item, Item result, Duration delay, Duration soundDelay);
-
     /// Shows the result of some work, with a bounce.
     Animation springUp(Node& result);
 
