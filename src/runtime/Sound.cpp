@@ -3,6 +3,8 @@
 #include "engine/Engine.hpp"
 #include "runtime/UserSettings.hpp"
 
+#include <algorithm>
+
 namespace vellmoor {
 namespace {
 
@@ -36,7 +38,7 @@ void Sound::stopLoopingSFX(std::string_view name) {
 void Sound::playAmbientSFX(const AmbientPackage& package, double factor, Duration shortestPause,
                            Duration longestPause) {
     const bool isNew = !ambiences.contains(&package);
-    Ambience& ambience = ambiences[&package];
+    RunningAmbience& ambience = ambiences[&package];
     ambience.factor = factor;
     ambience.shortestPause = shortestPause;
     ambience.longestPause = longestPause;
@@ -51,6 +53,28 @@ void Sound::stopAmbientSFX(const AmbientPackage& package) {
 void Sound::stopLoopsAndAmbience() {
     for (const auto& [name, channel] : std::exchange(loopChannels, {})) engine.audio.fadeOut(channel, glideTime);
     while (!ambiences.empty()) stopAmbientSFX(*ambiences.begin()->first);
+}
+
+void Sound::playSoundscape(const Soundscape& soundscape) {
+    fadeOutAllBut(soundscape);
+    for (const auto& [name, factor] : soundscape.loops) playLoopingSFX(name, factor);
+    for (const auto& [package, factor, shortest, longest] : soundscape.ambience)
+        playAmbientSFX(*package, factor, shortest, longest);
+}
+
+void Sound::fadeOutAllBut(const Soundscape& soundscape) {
+    std::vector<std::string> loops;
+    for (const auto& [name, channel] : loopChannels)
+        if (std::ranges::find(soundscape.loops, name, &Soundscape::Loop::name) == soundscape.loops.end())
+            loops.push_back(name);
+    for (const std::string& name : loops) stopLoopingSFX(name);
+
+    std::vector<const AmbientPackage*> packages;
+    for (const auto& [package, ambience] : ambiences)
+        if (std::ranges::find(soundscape.ambience, package, &Soundscape::Ambience::package) ==
+            soundscape.ambience.end())
+            packages.push_back(package);
+    for (const AmbientPackage* package : packages) stopAmbientSFX(*package);
 }
 
 void Sound::setVolume(double volume) {
@@ -73,7 +97,7 @@ void Sound::glide(int channel, double factor) {
 void Sound::pauseAmbience(const AmbientPackage& package) {
     const auto running = ambiences.find(&package);
     if (running == ambiences.end()) return;
-    Ambience& ambience = running->second;
+    RunningAmbience& ambience = running->second;
     const Duration length(engine.random.between(static_cast<int>(ambience.shortestPause.count()),
                                                 static_cast<int>(ambience.longestPause.count())));
     ambience.channel.reset();
@@ -82,7 +106,7 @@ void Sound::pauseAmbience(const AmbientPackage& package) {
 }
 
 void Sound::playNextAmbientSFX(const AmbientPackage& package) {
-    Ambience& ambience = ambiences.at(&package);
+    RunningAmbience& ambience = ambiences.at(&package);
     ambience.channel =
         start(engine.random.pick(package.effects), ambience.factor, false, [this, &package](bool completed) {
             if (completed) pauseAmbience(package);

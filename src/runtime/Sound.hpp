@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vellmoor {
 
@@ -21,6 +22,23 @@ struct AmbientPackage {
 inline constexpr auto birdSongs =
     std::to_array<std::string_view>({"vm2_sfx_birds1", "vm2_sfx_birds2", "vm2_sfx_birds3"});
 inline constexpr AmbientPackage sfxAmbientBirds{birdSongs};
+
+/// What the player hears in one place: its loops and ambient packages, each at its level.
+struct Soundscape {
+    struct Loop {
+        std::string name;
+        double factor = 1;
+    };
+    struct Ambience {
+        const AmbientPackage* package;
+        double factor = 1;
+        Duration shortestPause{};
+        Duration longestPause{};
+    };
+
+    std::vector<Loop> loops;
+    std::vector<Ambience> ambience;
+};
 
 /// Sound effects, by their names without ".wav". Each `factor` multiplies the player's effects volume.
 /// Loops and packages outlast the scene that started them.
@@ -42,11 +60,14 @@ public:
 
     void stopLoopsAndAmbience();
 
+    /// Moves on to another place: what it does not name fades out, and what it names starts or glides to its level.
+    void playSoundscape(const Soundscape& soundscape);
+
     /// Sets the level of whatever is playing, for a slider to be heard. The setting itself is not changed.
     void setVolume(double volume);
 
 private:
-    struct Ambience {
+    struct RunningAmbience {
         double factor = 1;
         Duration shortestPause{};
         Duration longestPause{};
@@ -56,13 +77,14 @@ private:
 
     std::optional<int> start(std::string_view name, double factor, bool looping, std::function<void(bool)> onEnd = {});
     void glide(int channel, double factor);
+    void fadeOutAllBut(const Soundscape& soundscape);
     void pauseAmbience(const AmbientPackage& package);
     void playNextAmbientSFX(const AmbientPackage& package);
 
     Engine& engine;
     const UserSettings& settings;
     std::map<std::string, int, std::less<>> loopChannels;
-    std::map<const AmbientPackage*, Ambience> ambiences;
+    std::map<const AmbientPackage*, RunningAmbience> ambiences;
     Director director;
 };
 

@@ -20,6 +20,7 @@ std::string withTime(std::string sentence, Duration time) {
 class HintGuide : public GameScene {
 public:
     explicit HintGuide(Game& game) : GameScene(game) {
+        keepWhatPlays();
         if (nextStep() == game.saved.currentHint) showHint();
         else watching = whileAlive.eachFrame([this] { watchCountdown(); });
         hud.startHintCountdown();

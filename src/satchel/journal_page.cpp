@@ -8,6 +8,7 @@ namespace {
 class Journal : public GameScene {
 public:
     Journal(Game& game, JournalPage page) : GameScene(game) {
+        keepWhatPlays();
         addRectangle(sceneCentre, sceneArtSize, black); // The desk is narrower than a phone.
         addImage("journal_bg.jpg", sceneCentre);
         addJournalPage(*this, page, PageSide::left);

@@ -10,6 +10,7 @@ namespace {
 class Map : public GameScene {
 public:
     explicit Map(Game& game) : GameScene(game) {
+        keepWhatPlays();
         for (const MapLocation place : game.saved.unlockedMapLocations)
             sheet.addImage(fmt::format("map_{}.jpg", static_cast<int>(place)), MapPlan::centreOf(place));
         sheet.hotspot("", plan.bounds().max, plan.bounds().size() * 2);

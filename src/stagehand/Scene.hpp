@@ -21,6 +21,9 @@ public:
         if (!std::exchange(isCleanedUp, true)) onCleanUp();
     }
 
+    /// The change to this scene has been accepted, and the scene built: it is about to come in.
+    virtual void comeIn() {}
+
     /// The HUD's arrows ask a page of the journal to turn over to another.
     virtual void goToNextJournalPage(JournalPage) {}
     virtual void goToPrevJournalPage(JournalPage) {}

@@ -78,6 +78,7 @@ void Stagehand::begin(std::string name, Transition transition) {
     // Started first, so that an animation of the new scene that is just as long finds the transition over.
     play(transition);
     incoming = &nextView.adopt((*catalogue.find(sceneName_))(game));
+    incoming->comeIn();
 }
 
 void Stagehand::play(Transition transition) {

@@ -59,6 +59,23 @@ TEST_F(SoundTest, BirdsSingOneAtATimeAndFinishTheirSongWhenStopped) {
     EXPECT_EQ(machine.started.size(), 3u);
 }
 
+TEST_F(SoundTest, ASoundscapeFadesOutWhatItLeavesOutAndGlidesWhatItShares) {
+    sound.playLoopingSFX("crickets", 0.8);
+    sound.playLoopingSFX("frogs");
+    sound.playAmbientSFX(sfxAmbientBirds, 1, 2s, 2s);
+    runFor(engine, 2500ms); // A bird is singing.
+    sound.playSoundscape({.loops = {{"generator", 0.4}, {"crickets", 0.2}}});
+    runFor(engine, 1s);
+
+    EXPECT_THAT(machine.started,
+                ElementsAre("crickets.wav", "frogs.wav", testing::StartsWith("vm2_sfx_birds"), "generator.wav"));
+    EXPECT_DOUBLE_EQ(machine.volumes[3], 0.1);
+    runFor(engine, 10s); // Long enough for the birds, had they gone on.
+    EXPECT_EQ(machine.started.size(), 4u);
+    for (const auto& [channel, playing] : {std::pair(3, true), {4, false}, {5, false}, {6, true}})
+        EXPECT_EQ(engine.audio.isPlaying(channel), playing) << channel;
+}
+
 TEST_F(SoundTest, APlaylistGoesRoundUntilAnotherIsAskedFor) {
     music.playMusic({3, 2});
     runFor(engine, 2500ms);

@@ -1,3 +1,4 @@
+#include "scenes/back/BackSounds.hpp"
 #include "scenes/common/ContinueButton.hpp"
 
 namespace vellmoor {
@@ -13,12 +14,15 @@ struct Talk {
     std::string_view nextScene;
     /// The HUD stays away for a cut-scene.
     bool cutSceneFollows = false;
+    /// The lab's hum goes on through a talk there, at the room's level.
+    bool inLab1 = true;
 };
 
 /// Grandpa, face to face. Each press of Continue brings his next line, and the last one leads on.
 class GrandpaTalk : public GameScene {
 public:
     GrandpaTalk(Game& game, Talk script) : GameScene(game), talk(std::move(script)) {
+        if (talk.inLab1) hear(labHum, 0.3);
         portraits.addImage(line->picture, sceneCentre);
         popText(line->text, {.fadeIn = true, .delay = pauseBeforeText, .hold = true});
         button.appear(pauseBeforeButton);
@@ -53,8 +57,10 @@ private:
 
 std::unique_ptr<Scene> makeTimeMachineTalk(Game& game) {
     const Text text = game.saved.gameData.atticLaserBeamOn ? Text::grandpaMachineReady : Text::grandpaNeedsLaser;
-    game.sound.playLoopingSFX("vm2_sfx_lab2_background", 0.2);
-    return std::make_unique<GrandpaTalk>(game, Talk{{{"vm2_closeup_grandpa3_bg.jpg", text}}, "vm2_lab2"});
+    auto talk = std::make_unique<GrandpaTalk>(
+        game, Talk{.lines = {{"vm2_closeup_grandpa3_bg.jpg", text}}, .nextScene = "vm2_lab2", .inLab1 = false});
+    talk->hear(labTwoHum, 0.2);
+    return talk;
 }
 
 } // namespace
@@ -67,7 +73,9 @@ void addGrandpaTalks(SceneCatalogue& scenes) {
                         {"vm2_closeup_grandpa1_bg.jpg", Text::grandpaAsksForBlender}},
                        "vm2_lab1"};
     const Talk askForClock{{{"vm2_closeup_grandpa1_bg.jpg", Text::grandpaAsksForClock}}, "vm2_lab1"};
-    const Talk powerOut{{{"vm2_closeup_grandpa2_bg.jpg", Text::grandpaPowerOut}}, "vm2_lab1"};
+    // It comes in as the house goes dark, and is heard in the silence.
+    const Talk powerOut{
+        .lines = {{"vm2_closeup_grandpa2_bg.jpg", Text::grandpaPowerOut}}, .nextScene = "vm2_lab1", .inLab1 = false};
     const Talk takeBlender{.lines = {{"vm2_closeup_grandpa5_bg.jpg", Text::grandpaTakesBlender}},
                            .nextScene = "vm2_closeup_centrifuge",
                            .cutSceneFollows = true};

@@ -8,6 +8,7 @@ namespace {
 class BackYard : public Room {
 public:
     explicit BackYard(Game& game) : Room(game, "vm2_backyard_bg{}.jpg", MapLocation::backYard) {
+        hear(crickets, 0.4);
         const bool watered = gameData.downspoutRepaired;
         overlay("vm2_backyard_bilcoopen.jpg", {130, 431}, housePowered() && gameData.stormCellarUnlocked);
         overlay("vm2_backyard_sock.jpg", sock, !gameData.clotheslineReeledIn);
@@ -19,11 +20,11 @@ public:
         }
         overlay(flytrapPicture(), {872, 343}, true);
 
-        hotspot("mudRoom", {350, 240}, {200, 440}).onTap([this] { goInside("vm2_mudroom"); });
+        exit("mudRoom", {350, 240}, {200, 440}, {"vm2_mudroom"});
         Rectangle& doors = hotspot("cellar", cellarDoors, {340, 240});
         doors.corners = {.bottomRight = {30, 0}, .topRight = {-50, 0}};
         doors.onTap([this] {
-            if (gameData.stormCellarUnlocked) goInside("vm2_stormcellar");
+            if (gameData.stormCellarUnlocked) leave("vm2_stormcellar");
             else leave("vm2_closeup_bilcolock", zoomAndFade(cellarDoors));
         });
         if (!gameData.clotheslineReeledIn) describe("sock", sock, {100, 100}, Text::sockOnClothesline);
@@ -31,8 +32,6 @@ public:
             zoomIn("garden", {620, 360}, {350, 200}, watered ? "vm2_closeup_gardenwet" : "vm2_closeup_gardendry");
         if (watered && blender.isShown()) offer(blender);
         if (!gameData.flytrapTileTaken) zoomIn("flytrap", {880, 375}, {120, 150}, "vm2_closeup_venusflytrap");
-
-        playLoopingSFX("vm2_sfx_crickets", 0.4);
     }
 
 private:
@@ -42,11 +41,6 @@ private:
     [[nodiscard]] std::string_view flytrapPicture() const {
         if (!gameData.flytrapToothpickPropped) return "vm2_backyard_vf1.jpg";
         return gameData.flytrapTileTaken ? "vm2_backyard_vf3.jpg" : "vm2_backyard_vf2.jpg";
-    }
-
-    void goInside(std::string_view room) {
-        stopLoopingSFX("vm2_sfx_crickets");
-        leave(room);
     }
 
     /// The dry bed's close-up is gone for good, but Grandpa still needs the blender: it is taken where it stands.

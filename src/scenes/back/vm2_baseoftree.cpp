@@ -32,6 +32,8 @@ constexpr int stutteringLight = 9;
 class BaseOfTree : public Room {
 public:
     explicit BaseOfTree(Game& game) : Room(game, "vm2_baseoftree_bg.jpg", MapLocation::baseOfTree) {
+        hear(crickets, 0.6);
+        hear(sfxAmbientBirds, 0.8, 3000ms, 5000ms);
         leaves.filter = Filter::linearWipe({-1, 0}, 0.1, 1);
         gust.setMask("vm2_baseoftree_blowingleaves_mask.jpg");
         ladder.anchor = {0.5, 0};
@@ -44,8 +46,6 @@ public:
         overlay("vm2_baseoftree_bulldozer.jpg", {840, 413}, hasBulldozer());
         addHotspots();
 
-        playLoopingSFX("vm2_sfx_crickets", 0.6);
-        game.sound.playAmbientSFX(sfxAmbientBirds, 0.8, 3000ms, 5000ms);
         if (gameData.generatorRunning) {
             if (firstTime(gameData.generatorStartupShown)) after(1000ms, [this] { pullCord(); }).holdingBusy();
             else showGeneratorRunning();
@@ -65,9 +65,8 @@ private:
 
     void addHotspots() {
         hotspot("leaves", {480, 500}, {1440, 300}).onTap([this] { tapLeaves(); });
-        if (!gameData.woodenWheelLockSolved)
-            closeUp("wheelLock", {307, 294}, {150, 150}, "vm2_closeup_woodenwheellock");
-        if (!gameData.generatorRunning) closeUp("generator", {120, 440}, {180, 140}, "vm2_closeup_generator");
+        if (!gameData.woodenWheelLockSolved) zoomIn("wheelLock", {307, 294}, {150, 150}, "vm2_closeup_woodenwheellock");
+        if (!gameData.generatorRunning) zoomIn("generator", {120, 440}, {180, 140}, "vm2_closeup_generator");
         if (hasBulldozer()) describe("bulldozer", {758, 386}, {580, 392}, Text::bulldozer);
         else hotspot("farLeaves", {758, 386}, {580, 392}).onTap([this] { tapLeaves(); });
         if (gameData.woodenWheelLockSolved) {
@@ -78,21 +77,12 @@ private:
         }
         wayBack({"vm2_outsidelab"});
         hotspot("bowlingBall", ballSpot, {300, 200}).passesTouch().onTap([this] {
-            if (ballLiesBare()) lookCloser(ballSpot, "vm2_closeup_bowlingball");
+            if (ballLiesBare()) leave("vm2_closeup_bowlingball", zoomAndFade(ballSpot));
         });
     }
 
     void wayUp(std::string scriptName, Vec2 at, Vec2 size) {
         exit(std::move(scriptName), at, size, {"vm2_treehouse", zoomAndFade(at), "vm2_sfx_climb_rope_ladder"});
-    }
-
-    void closeUp(std::string scriptName, Vec2 at, Vec2 size, std::string_view scene) {
-        hotspot(std::move(scriptName), at, size).onTap([this, at, scene] { lookCloser(at, scene); });
-    }
-
-    void lookCloser(Vec2 at, std::string_view scene) {
-        game.sound.playAmbientSFX(sfxAmbientBirds, 0.3, 4000ms, 6000ms);
-        leave(scene, zoomAndFade(at));
     }
 
     void tapLeaves() {

@@ -1,3 +1,4 @@
+#include "scenes/back/BackSounds.hpp"
 #include "scenes/back/Water.hpp"
 #include "scenes/common/Place.hpp"
 
@@ -8,6 +9,8 @@ namespace {
 class Bridge : public Room {
 public:
     explicit Bridge(Game& game) : Room(game, "vm2_bridge_bg.jpg", MapLocation::bridge) {
+        hear(crickets, 0.5);
+        hear(frogs, 0.8);
         Rectangle& pondSpot = hotspot("pond", pondCentre, {700, 300});
         pondSpot.corners.topLeft = {300, 0};
         pondSpot.onTap([this] { tapPond(); });
@@ -28,8 +31,6 @@ public:
             showPondBed();
             turnMill();
         }
-        playLoopingSFX("vm2_sfx_crickets", 0.5);
-        playLoopingSFX("vm2_sfx_frogs", 0.8);
     }
 
 private:
@@ -40,7 +41,6 @@ private:
     void tapPond() {
         if (gameData.damGateRaised) {
             if (gameData.shipWheelTaken) return;
-            playLoopingSFX("vm2_sfx_crickets", 0.2);
             leave("vm2_closeup_drypond", zoomAndFade(pondCentre));
         } else if (gameData.pondStoneRetrieved) {
             describeOrRefuse(Text::pondDammed);

@@ -1,3 +1,4 @@
+#include "scenes/back/BackSounds.hpp"
 #include "scenes/common/Place.hpp"
 
 namespace vellmoor {
@@ -7,11 +8,12 @@ namespace {
 class AcidShelf : public CloseUp {
 public:
     explicit AcidShelf(Game& game) : CloseUp(game, "vm2_closeup_acid_bg.jpg") {
+        if (!gameData.alarmClockGivenToGrandpa) hear(labHum, 0.2);
+        else if (gameData.newFuseFitted) hear(labHum, 0.3); // The lab's level.
         everywhere("shelf").onTap([this] {
             if (takeItem(gameData.sulfuricAcidTaken, invSulfuricAcid, Text::acidTaken)) acid.hide();
             else popText(Text::otherChemicals);
         });
-        if (!gameData.alarmClockGivenToGrandpa) playLoopingSFX("vm2_sfx_outside_lab", 0.2);
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "scenes/back/BackSounds.hpp"
 #include "scenes/common/Place.hpp"
 
 namespace vellmoor {
@@ -7,6 +8,7 @@ namespace {
 class AlarmClock : public CloseUp {
 public:
     explicit AlarmClock(Game& game) : CloseUp(game, "vm2_closeup_alarmclock_bg.jpg") {
+        hear(labHum, 0.3); // The lab's level.
         arms.setMask("vm2_closeup_alarmclock_armsgroupmask.jpg", sceneCentre);
         leftHand.rotation = -40;
         spring.anchor = {0.2, 0.2};
@@ -68,7 +70,6 @@ private:
     }
 
     void blowFuse() {
-        stopLoopingSFX("vm2_sfx_outside_lab");
         animate(flash, 100ms).fadeTo(1).after(200ms);
         after(600ms, [this] { leave("vm2_frontyard2", fadeToColor(white)); }).holdingBusy();
     }

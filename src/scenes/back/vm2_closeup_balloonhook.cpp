@@ -1,3 +1,4 @@
+#include "scenes/back/BackSounds.hpp"
 #include "scenes/common/Place.hpp"
 
 namespace vellmoor {
@@ -7,10 +8,11 @@ namespace {
 class BalloonHook : public CloseUp {
 public:
     explicit BalloonHook(Game& game) : CloseUp(game, "vm2_closeup_balloonhook_bg.jpg") {
+        hear(crickets, 0.2);
+        hear(frogs, 0.8); // The bridge's level.
         everywhere("loop").onTap([this] {
             if (!gameData.balloonsTiedToDamGate) useItem(invInflatedBalloons, Text::damGateLoop, [this] { tie(); });
         });
-        playLoopingSFX("vm2_sfx_crickets", 0.2);
     }
 
 private:

@@ -7,10 +7,10 @@ namespace {
 class CellarLock : public CloseUp {
 public:
     explicit CellarLock(Game& game) : CloseUp(game, "vm2_closeup_bilcolock_bg.jpg") {
+        hear(crickets, 0.2);
         hotspot("lock", {480, 310}, {900, 540}).onTap([this] {
             if (!gameData.stormCellarUnlocked) useItem(invLargeBolt, Text::cellarLock, [this] { unlock(); });
         });
-        playLoopingSFX("vm2_sfx_crickets", 0.2);
     }
 
 private:

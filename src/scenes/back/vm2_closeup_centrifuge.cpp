@@ -1,3 +1,4 @@
+#include "scenes/back/BackSounds.hpp"
 #include "scenes/common/Place.hpp"
 
 namespace vellmoor {
@@ -23,6 +24,7 @@ constexpr auto bolts = std::to_array<Bolt>({
 class Centrifuge : public CloseUp {
 public:
     explicit Centrifuge(Game& game) : CloseUp(game, "vm2_closeup_centrifuge_bg.jpg") {
+        hear(labHum, 0.3); // The lab's level.
         socket.setMask("vm2_closeup_centrifuge_blendergroupmask.jpg", sceneCentre);
         blender.setMask("vm2_closeup_centrifuge_blendermask.jpg");
         after(2000ms, [this] { dropBlender(); }).holdingBusy();

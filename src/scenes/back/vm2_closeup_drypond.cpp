@@ -1,3 +1,4 @@
+#include "scenes/back/BackSounds.hpp"
 #include "scenes/common/Place.hpp"
 
 namespace vellmoor {
@@ -7,6 +8,8 @@ namespace {
 class DryPond : public CloseUp {
 public:
     explicit DryPond(Game& game) : CloseUp(game, bed) {
+        hear(crickets, 0.2);
+        hear(frogs, 0.8); // The bridge's level.
         // Only the puddles ripple: a still copy covers the mud.
         background.filter = Filter::wobble(10);
         masked(addImage(bed, sceneCentre, sceneArtSize), "vm2_closeup_drypond_mask1.jpg");

@@ -8,6 +8,7 @@ namespace {
 class FilmProjector : public CloseUp {
 public:
     explicit FilmProjector(Game& game) : CloseUp(game, "vm2_closeup_filmprojector_bg.jpg") {
+        hear(crickets, 0.2); // The treehouse's level.
         strip.setMask("vm2_closeup_filmprojector_filmstripmask.jpg");
         addImage("vm2_closeup_filmprojector_sprocket.png", {290, 45});
         if (gameData.projectorFilmLoaded) showFilm();

@@ -1,3 +1,4 @@
+#include "scenes/back/BackSounds.hpp"
 #include "scenes/common/Place.hpp"
 
 namespace vellmoor {
@@ -7,6 +8,8 @@ namespace {
 class FingerprintScanner : public CloseUp {
 public:
     explicit FingerprintScanner(Game& game) : CloseUp(game, "vm2_closeup_fingerprintscanner_bg.jpg") {
+        hear(crickets, 0.2);
+        hear(labHum, 0.4);
         pane.setMask("vm2_closeup_fsscanner_mask.jpg", sceneCentre);
         scanLine.blend = Blend::add;
         hotspot("scanner", sceneCentre, {600, 600}).onTap([this] {
@@ -14,8 +17,6 @@ public:
             useItem(
                 invTapeWithAFingerprint, [this] { scanFinger(); }, [this] { scanTape(); });
         });
-        playLoopingSFX("vm2_sfx_crickets", 0.2);
-        playLoopingSFX("vm2_sfx_outside_lab", 0.4);
     }
 
 private:

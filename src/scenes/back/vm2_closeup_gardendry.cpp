@@ -7,13 +7,13 @@ namespace {
 class DryGarden : public CloseUp {
 public:
     explicit DryGarden(Game& game) : CloseUp(game, "vm2_closeup_gardendry_bg.jpg") {
+        hear(crickets, 0.2);
         Image& blender = touchableOverlay("blender", "vm2_closeup_gardendry_blender.jpg", {607, 298},
                                           !gameData.dryGardenBlenderTaken);
         blender.onTap([this, &blender] {
             if (takeItem(gameData.dryGardenBlenderTaken, invBlender, Text::blenderTaken)) blender.hide();
             else popText(Text::gardenDry);
         });
-        playLoopingSFX("vm2_sfx_crickets", 0.2);
     }
 };
 

@@ -9,10 +9,10 @@ namespace {
 class GardenGrow : public CloseUp {
 public:
     explicit GardenGrow(Game& game) : CloseUp(game, "vm2_closeup_gardendry_bg.jpg") {
+        hear(crickets, 0.2);
         wetBed.filter = Filter::linearWipe({1, 0}, 0.1, 0);
         plants.anchor = {0.5, 1};
         addGardenDrip(*this);
-        playLoopingSFX("vm2_sfx_crickets", 0.2);
 
         after(1000ms, [this] { soak(); });
         after(3000ms, [this] { sprout(); });

@@ -9,13 +9,15 @@ constexpr Pickup potato{.background = "vm2_closeup_gardenwet_bg.jpg",
                         .at = {488, 470},
                         .taken = &GameData::wetGardenPotatoTaken,
                         .item = invPotato,
-                        .text = Text::potatoTaken,
-                        .loop = "vm2_sfx_crickets"};
+                        .text = Text::potatoTaken};
 
 /// The watered vegetable bed and its potatoes.
 class WetGarden : public PickupCloseUp {
 public:
-    explicit WetGarden(Game& game) : PickupCloseUp(game, potato) { addGardenDrip(*this); }
+    explicit WetGarden(Game& game) : PickupCloseUp(game, potato) {
+        hear(crickets, 0.2);
+        addGardenDrip(*this);
+    }
 };
 
 } // namespace

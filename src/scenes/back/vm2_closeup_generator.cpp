@@ -1,3 +1,4 @@
+#include "scenes/back/BackSounds.hpp"
 #include "scenes/common/Place.hpp"
 
 namespace vellmoor {
@@ -7,6 +8,7 @@ namespace {
 class Generator : public CloseUp {
 public:
     explicit Generator(Game& game) : CloseUp(game, "vm2_closeup_generator_bg.jpg") {
+        hearTheTreeCloseBy(*this);
         cordOutlet.setMask("vm2_closeup_generator_pullstringmask.jpg", sceneCentre);
         oldCord.setMask("vm2_closeup_generator_pullstring1mask.jpg");
         needle.anchor = {0.83, 0.5};
@@ -17,7 +19,6 @@ public:
         hotspot("tank", {300, 350}, {550, 600}).onTap([this] {
             if (!gameData.generatorFueled) useItem(invGasolineCan, Text::generatorNoFuel, [this] { fill(); });
         });
-        playLoopingSFX("vm2_sfx_crickets", 0.2);
     }
 
 private:

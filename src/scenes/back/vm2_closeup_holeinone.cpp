@@ -1,3 +1,4 @@
+#include "scenes/back/BackSounds.hpp"
 #include "scenes/common/Place.hpp"
 
 namespace vellmoor {
@@ -7,12 +8,11 @@ namespace {
 class HoleInOneSign : public CloseUp {
 public:
     explicit HoleInOneSign(Game& game) : CloseUp(game, "vm2_closeup_holeinone_bg1.jpg") {
+        hear(crickets, 0.2);
+        hear(frogs, 0.2);
+        if (gameData.balloonsTiedToDamGate) hear("vm2_sfx_waterwheel", 0.3);
         if (!gameData.holeInOneMade) describe("sign", {60, 300}, sceneArtSize, Text::holeInOneSignUnlit);
         else if (housePowered()) light();
-
-        playLoopingSFX("vm2_sfx_crickets", 0.2);
-        playLoopingSFX("vm2_sfx_frogs", 0.2);
-        if (gameData.balloonsTiedToDamGate) playLoopingSFX("vm2_sfx_waterwheel", 0.3);
     }
 
 private:

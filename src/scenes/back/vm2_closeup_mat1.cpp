@@ -1,3 +1,4 @@
+#include "scenes/back/BackSounds.hpp"
 #include "scenes/common/Place.hpp"
 
 namespace vellmoor {
@@ -7,9 +8,10 @@ namespace {
 class FastenedMat : public CloseUp {
 public:
     explicit FastenedMat(Game& game) : CloseUp(game, "vm2_closeup_mat1_bg.jpg") {
+        hear(crickets, 0.2);
+        hear(frogs, 0.2); // The patio's level.
+        if (!gameData.downspoutRepaired) hear("vm2_sfx_downspout_dripping", 0.2);
         describe("mat", sceneCentre, sceneArtSize, Text::matFastened);
-        playLoopingSFX("vm2_sfx_crickets", 0.2);
-        if (!gameData.downspoutRepaired) playLoopingSFX("vm2_sfx_downspout_dripping", 0.2);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "scenes/back/BackSounds.hpp"
 #include "scenes/common/PickupCloseUp.hpp"
 
 namespace vellmoor {
@@ -8,14 +9,15 @@ constexpr Pickup coin{.background = "vm2_closeup_mat2_bg.jpg",
                       .at = {485, 314},
                       .taken = &GameData::oldCoin1Taken,
                       .item = invOldCoin1,
-                      .text = Text::oldCoinTaken,
-                      .loop = "vm2_sfx_crickets"};
+                      .text = Text::oldCoinTaken};
 
 /// The coin that the welcome mat hid.
 class FlippedMat : public PickupCloseUp {
 public:
     explicit FlippedMat(Game& game) : PickupCloseUp(game, coin) {
-        if (!gameData.downspoutRepaired) playLoopingSFX("vm2_sfx_downspout_dripping", 0.2);
+        hear(crickets, 0.2);
+        hear(frogs, 0.2); // The patio's level.
+        if (!gameData.downspoutRepaired) hear("vm2_sfx_downspout_dripping", 0.2);
     }
 };
 

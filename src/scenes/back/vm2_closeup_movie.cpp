@@ -8,6 +8,7 @@ namespace {
 class Movie : public CloseUp {
 public:
     explicit Movie(Game& game) : CloseUp(game, "vm2_closeup_movie_bg.jpg") {
+        hear(crickets, 0.2); // The treehouse's level.
         projection.setMask("vm2_closeup_movie_curtaingroupmask.jpg", sceneCentre);
         flash.blend = Blend::add;
         dust.setMask("vm2_closeup_movie_dustmask.jpg");

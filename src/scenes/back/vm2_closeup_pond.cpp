@@ -16,8 +16,6 @@ public:
         });
 
         loopWhileAlive("vm2_sfx_underwater");
-        stopLoopingSFX("vm2_sfx_crickets");
-        stopLoopingSFX("vm2_sfx_frogs");
     }
 
 private:

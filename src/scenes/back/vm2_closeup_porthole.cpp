@@ -7,6 +7,7 @@ namespace {
 class Porthole : public CloseUp {
 public:
     explicit Porthole(Game& game) : CloseUp(game, "vm2_closeup_porthole_bg.jpg") {
+        hear(crickets, 0.2); // The treehouse's level.
         opened.onTap([this] {
             if (!gameData.portholeGlassCut) useItem(invGlassCutter, Text::portholeSealed, [this] { cut(); });
             else if (takeItem(gameData.fridgeBulbTaken, invRefrigeratorBulb, Text::fridgeBulbTaken)) emptied.show();

@@ -7,12 +7,12 @@ namespace {
 class VenusFlytrap : public CloseUp {
 public:
     explicit VenusFlytrap(Game& game) : CloseUp(game, "vm2_closeup_venusflytrap_bg.jpg") {
+        hear(crickets, 0.2);
         hotspot("flytrap", {480, 310}, {900, 540}).onTap([this] {
             if (gameData.flytrapToothpickPropped) return takeTile();
             useItem(
                 invJumboToothpick, [this] { snap(); }, [this] { propOpen(); });
         });
-        playLoopingSFX("vm2_sfx_crickets", 0.2);
     }
 
 private:

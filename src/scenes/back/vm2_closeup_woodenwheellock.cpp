@@ -1,3 +1,4 @@
+#include "scenes/back/BackSounds.hpp"
 #include "scenes/common/Place.hpp"
 
 namespace vellmoor {
@@ -24,13 +25,13 @@ constexpr std::array solution{3, 3, 3};
 class WoodenWheelLock : public CloseUp {
 public:
     explicit WoodenWheelLock(Game& game) : CloseUp(game, "vm2_closeup_woodenwheellock_bg.jpg") {
+        hearTheTreeCloseBy(*this);
         background.setMask("vm2_closeup_woodenwheellock_bgmask.jpg");
         wheel.setMask("vm2_closeup_woodenwheellock_discmask.jpg", sceneCentre);
         wheel.toBack();
         for (std::size_t i = 0; i < discs.size(); ++i) addDisc(discs[i], gameData.woodenWheelDiscPos[i]);
         addCover("rightCover", {424, 706}, {0, 1}, 30);
         addCover("leftCover", {536, 706}, {1, 1}, -30);
-        playLoopingSFX("vm2_sfx_crickets", 0.2);
 
         // The game may have been quit during the winning turn.
         if (isAligned())

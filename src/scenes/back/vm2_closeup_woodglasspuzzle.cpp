@@ -23,6 +23,7 @@ std::string pictureOf(int tile) {
 class WoodGlassPuzzle : public CloseUp {
 public:
     explicit WoodGlassPuzzle(Game& game) : CloseUp(game, "vm2_closeup_woodglasspuzzle_bg.jpg") {
+        hear(crickets, 0.2); // The treehouse's level.
         animate(secondBackground, 200ms).fadeTo(1).after(1000ms);
         panel.setMask("vm2_closeup_woodglasspuzzle_tilegroupmask.jpg", sceneCentre);
         for (const int tile : board.layout()) addTile(tile);

@@ -1,3 +1,4 @@
+#include "scenes/back/BackSounds.hpp"
 #include "scenes/back/WeldingGrandpa.hpp"
 #include "scenes/common/Place.hpp"
 
@@ -9,6 +10,7 @@ namespace {
 class Lab1 : public Room {
 public:
     explicit Lab1(Game& game) : Room(game, "vm2_lab1_bg{}.jpg", MapLocation::lab1) {
+        if (!awaitsFuse()) hear(labHum, 0.3);
         overlay("vm2_lab1_acid.jpg", {91, 449}, !gameData.sulfuricAcidTaken);
         overlay("vm2_lab1_grandpa_position3.jpg", {135, 463}, awaitsFuse());
         overlay("vm2_lab1_taperecorder.jpg", {528, 266}, !gameData.tapeRecorderTaken);
@@ -17,7 +19,6 @@ public:
         overlay("vm2_lab1_dooropen.jpg", {46, 221}, gameData.newFuseFitted);
         addHotspots();
         if (!gameData.alarmClockGivenToGrandpa) seatGrandpa();
-        if (!awaitsFuse()) playLoopingSFX("vm2_sfx_outside_lab", 0.3);
     }
 
 private:
@@ -26,7 +27,7 @@ private:
     static constexpr Vec2 secondSeat{780, 419};
     static constexpr double secondSeatScale = 1.1;
 
-    [[nodiscard]] bool awaitsFuse() const { return gameData.alarmClockGivenToGrandpa && !gameData.newFuseFitted; }
+    [[nodiscard]] bool awaitsFuse() const { return labAwaitsFuse(gameData); }
 
     void addHotspots() {
         hotspot("innerDoor", doorSpot, {200, 420}).onTap([this] { tapInnerDoor(); });
@@ -91,7 +92,6 @@ private:
     }
 
     void tapInnerDoor() {
-        stopLoopingSFX("vm2_sfx_outside_lab");
         if (gameData.newFuseFitted) leave("vm2_lab2");
         else leave("vm2_closeup_lab1door", zoomAndFade(doorSpot));
     }

@@ -1,4 +1,5 @@
 #include "engine/Sprite.hpp"
+#include "scenes/back/BackSounds.hpp"
 #include "scenes/common/Place.hpp"
 
 namespace vellmoor {
@@ -8,6 +9,7 @@ namespace {
 class Lab2 : public Room {
 public:
     explicit Lab2(Game& game) : Room(game, "vm2_lab2_bg1.jpg", MapLocation::lab2) {
+        hear(labTwoHum);
         auto& lights = add<Sprite>({453, 57}, Sheet{"vm2_imagesheet_littlelights.jpg", {1022, 198}});
         lights.play({Sequence::range(1, 4), 1200ms});
         atCleanUp([&lights] { lights.pause(); });
@@ -21,20 +23,13 @@ public:
             if (isReady) enterVortex();
             else popText(Text::timeMachineNotReady);
         });
-        hotspot("wayBack", {480, 610}, {1136, 140}).onTap([this] {
-            stopLoopingSFX(hum);
-            leave("vm2_lab1");
-        });
+        exit("wayBack", {480, 610}, {1136, 140}, {"vm2_lab1"});
         describe("grandpa", {265, 120}, {150, 200}, isReady ? Text::grandpaMachineReady : Text::grandpaNeedsLaser);
         talkOnce("firstTalk", gameData.grandpaLab2TalkSeen);
         if (isReady) talkOnce("laserTalk", gameData.grandpaLaserTalkSeen);
-
-        playLoopingSFX(hum);
     }
 
 private:
-    static constexpr std::string_view hum = "vm2_sfx_lab2_background";
-
     /// While Grandpa has something new to say, a tap anywhere hears it.
     void talkOnce(std::string scriptName, bool& heard) {
         if (heard) return;
@@ -47,7 +42,6 @@ private:
 
     void enterVortex() {
         markHintDone(Hint::enterTimeMachine);
-        stopLoopingSFX(hum);
         hud.changeHUDfromGameToMenu();
         leave("vm2_timevortex", noEffect);
     }

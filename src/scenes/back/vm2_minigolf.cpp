@@ -1,3 +1,4 @@
+#include "scenes/back/BackSounds.hpp"
 #include "scenes/back/Water.hpp"
 #include "scenes/common/Place.hpp"
 
@@ -45,6 +46,8 @@ constexpr Leg rollOut[]{
 class MiniGolf : public Room {
 public:
     explicit MiniGolf(Game& game) : Room(game, "vm2_minigolf_bg.jpg", MapLocation::miniGolf) {
+        hear(crickets, 0.4);
+        hear(frogs, 0.5);
         const bool turning = gameData.balloonsTiedToDamGate;
         waterwheel.show(turning);
         flagpole.anchor = {0, 1};
@@ -66,8 +69,6 @@ public:
             flow(*this, waterwheel, 15, 1000ms);
             loopWhileAlive("vm2_sfx_waterwheel");
         }
-        playLoopingSFX("vm2_sfx_crickets", 0.4);
-        playLoopingSFX("vm2_sfx_frogs", 0.5);
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "scenes/back/BackSounds.hpp"
 #include "scenes/common/Place.hpp"
 
 namespace vellmoor {
@@ -7,6 +8,10 @@ namespace {
 class OutsideLab : public Room {
 public:
     explicit OutsideLab(Game& game) : Room(game, "vm2_outsidelab_bg.jpg", MapLocation::outsideLab) {
+        hear(crickets, 0.4);
+        hear(frogs, 0.2);
+        hear(sfxAmbientBirds, 0.4, 4000ms, 6000ms);
+        if (housePowered()) hear(labHum);
         doorFrame.setMask("vm2_outsidelab_mask.jpg", sceneCentre);
         overlay("vm2_outsidelab_ladder.jpg", {872, 274}, gameData.woodenWheelLockSolved);
         overlay("vm2_outsidelab_treehouselights.jpg", {851, 188}, gameData.generatorRunning);
@@ -17,21 +22,13 @@ public:
 
         if (!gameData.labDoorUnlocked) describe("lab", {350, 250}, {700, 530}, Text::labFront);
         hotspot("door", doorSpot, {200, 250}).onTap([this] { tapDoor(); });
-        hotspot("tree", {875, 250}, {350, 500}).onTap([this] {
-            stopLoopingSFX("vm2_sfx_outside_lab");
-            stopLoopingSFX("vm2_sfx_frogs");
-            leave("vm2_baseoftree");
-        });
+        exit("tree", {875, 250}, {350, 500}, {"vm2_baseoftree"});
         hotspot("receiver", {200, 130}, {180, 220}).onTap([this] {
             if (!gameData.atticLaserBeamOn) popText(Text::labReceiver);
         });
-        wayBack([this] {
-            stopLoopingSFX("vm2_sfx_outside_lab");
-            stopBirds();
-            leave("vm2_bridge");
-        });
+        wayBack({"vm2_bridge"});
 
-        startSounds();
+        if (gameData.generatorRunning && gameData.generatorStartupShown) loopWhileAlive("vm2_sfx_generator", 0.2);
         if (housePowered()) flickerLamps();
         if (gameData.labDoorUnlocked && firstTime(gameData.labDoorSlidOpen)) slideDoorOpen();
         if (gameData.atticLaserBeamOn && firstTime(gameData.labLaserShotShown))
@@ -43,31 +40,10 @@ private:
 
     [[nodiscard]] bool isOpen() const { return gameData.labDoorUnlocked && gameData.labDoorSlidOpen; }
 
-    void startSounds() {
-        if (housePowered()) playLoopingSFX("vm2_sfx_outside_lab");
-        if (gameData.generatorRunning && gameData.generatorStartupShown) loopWhileAlive("vm2_sfx_generator", 0.2);
-        playLoopingSFX("vm2_sfx_crickets", 0.4);
-        playLoopingSFX("vm2_sfx_frogs", 0.2);
-        game.sound.playAmbientSFX(sfxAmbientBirds, 0.4, 4000ms, 6000ms);
-    }
-
-    void stopBirds() { game.sound.stopAmbientSFX(sfxAmbientBirds); }
-
-    void goIndoors(std::string_view room) {
-        stopBirds();
-        for (const auto* loop : {"vm2_sfx_frogs", "vm2_sfx_outside_lab", "vm2_sfx_crickets"}) stopLoopingSFX(loop);
-        leave(room);
-    }
-
     void tapDoor() {
-        if (gameData.labDoorUnlocked) {
-            game.music.fadeOutBGMusic(game.saved.userSettings.musicVolume / 2);
-            goIndoors("vm2_lab1");
-        } else {
-            stopBirds();
-            stopLoopingSFX("vm2_sfx_frogs");
-            leave("vm2_closeup_fingerprintscanner", zoomAndFade(doorSpot));
-        }
+        if (!gameData.labDoorUnlocked) return leave("vm2_closeup_fingerprintscanner", zoomAndFade(doorSpot));
+        game.music.fadeOutBGMusic(game.saved.userSettings.musicVolume / 2);
+        leave("vm2_lab1");
     }
 
     /// The lamps sag together as Grandpa's machines draw on them, and recover with a jolt.
@@ -93,7 +69,7 @@ private:
     void showBeamArriving() {
         animate(beam, 50ms).fadeTo(0).after(50ms);
         animate(beam, 200ms).fadeTo(1).after(150ms);
-        after(1500ms, [this] { goIndoors("vm2_attic1"); }).holdingBusy();
+        after(1500ms, [this] { leave("vm2_attic1"); }).holdingBusy();
     }
 
     Image& beam = overlay("vm2_outsidelab_laser.jpg", {259, 38}, gameData.atticLaserBeamOn);

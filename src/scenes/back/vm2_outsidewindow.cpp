@@ -8,6 +8,7 @@ namespace {
 class OutsideWindow : public Room {
 public:
     explicit OutsideWindow(Game& game) : Room(game, "vm2_outsidewindow_bg{}.jpg", MapLocation::outsideWindow) {
+        hear(crickets, 0.2);
         curtains.alpha = 0.4;
         swayCurtains();
         overlay(glass, "vm2_outsidewindow_windowglass1.jpg", {}).alpha = 0.6;
@@ -36,7 +37,6 @@ public:
         leak.show(!gameData.downspoutRepaired);
         if (leak.isShown()) flow(*this, leak, 10, 800ms);
         loopWhileAlive(downspoutSound(gameData));
-        playLoopingSFX("vm2_sfx_crickets", 0.2);
     }
 
 private:
@@ -46,17 +46,12 @@ private:
     static constexpr double climb = 21;
 
     void tapWindow() {
-        if (!gameData.windowPuzzlePieceTaken) leaveCrickets({"vm2_closeup_windowpane", zoomAndFade(window)});
-        else if (gameData.studyWindowJackedOpen) leaveCrickets({"vm2_study"});
+        if (!gameData.windowPuzzlePieceTaken) leave("vm2_closeup_windowpane", zoomAndFade(window));
+        else if (gameData.studyWindowJackedOpen) leave("vm2_study");
         else if (gameData.windowJackPlaced) jackOpen();
         else
             useItem(
                 invCarJack, [this] { rattle(); }, [this] { placeJack(); });
-    }
-
-    void leaveCrickets(const Way& way) {
-        stopLoopingSFX("vm2_sfx_crickets");
-        go(way);
     }
 
     void rattle() {

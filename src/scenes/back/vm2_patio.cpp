@@ -1,3 +1,4 @@
+#include "scenes/back/BackSounds.hpp"
 #include "scenes/back/TrickMat.hpp"
 #include "scenes/back/Water.hpp"
 
@@ -8,6 +9,8 @@ namespace {
 class Patio : public Room {
 public:
     explicit Patio(Game& game) : Room(game, "vm2_patio_bg{}.jpg", MapLocation::patio) {
+        hear(crickets, 0.5);
+        hear(frogs, 0.2);
         overlay("vm2_patio_laser.jpg", {385, 40}, gameData.atticLaserBeamOn);
         emptyArm.anchor = loadedArm.anchor = {0.89, 0.184};
         if (gameData.bowlerStatueBowled) {
@@ -27,16 +30,14 @@ public:
         }
         if (gameData.handkerchiefRopeTied) {
             hotspot("rope", {590, 150}, {100, 500}).onTap([this] {
-                leaveFrogs({"vm2_outsidewindow", slideUp, "vm2_sfx_climb_handkerchief"});
+                go({"vm2_outsidewindow", slideUp, "vm2_sfx_climb_handkerchief"});
             });
         }
         hotspot("downspout", {690, 150}, {100, 500}).onTap([this] {
             if (!gameData.downspoutRepaired) popText(Text::downspoutDripping);
         });
-        wayBack([this] { leaveFrogs({"vm2_frontyard2"}); });
+        wayBack({"vm2_frontyard2"});
 
-        playLoopingSFX("vm2_sfx_crickets", 0.5);
-        playLoopingSFX("vm2_sfx_frogs", 0.2);
         leak.show(!gameData.downspoutRepaired);
         if (leak.isShown()) {
             flow(*this, leak, 10, 900ms);
@@ -50,19 +51,10 @@ private:
     static constexpr double swungAngle = -120;
     static constexpr double swungY = 156;
 
-    void leaveFrogs(const Way& way) {
-        stopLoopingSFX("vm2_sfx_frogs");
-        go(way);
-    }
-
     void tryDoor() {
-        if (gameData.patioDoorOpened) {
-            stopLoopingSFX("vm2_sfx_crickets");
-            leaveFrogs({"vm2_livingroom"});
-        } else {
-            playSFX("vm2_sfx_locked_door");
-            popText(Text::lockedFromInside);
-        }
+        if (gameData.patioDoorOpened) return leave("vm2_livingroom");
+        playSFX("vm2_sfx_locked_door");
+        popText(Text::lockedFromInside);
     }
 
     void tapStatue() {

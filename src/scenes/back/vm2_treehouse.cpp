@@ -7,6 +7,8 @@ namespace {
 class Treehouse : public Room {
 public:
     explicit Treehouse(Game& game) : Room(game, "vm2_treehouse_bg.jpg", MapLocation::treehouse) {
+        hear(crickets, 0.2);
+        hear(sfxAmbientBirds, 0.2, 4000ms, 6000ms);
         overlay("vm2_treehouse_lightson.jpg", {268, 64}, gameData.generatorRunning);
         Image& putter = overlay("vm2_treehouse_putter.jpg", {249, 359}, !gameData.golfPutterTaken);
         overlay("vm2_treehouse_divingmask.jpg", {428, 536}, !gameData.divingMaskTaken);
@@ -16,31 +18,22 @@ public:
         overlay("vm2_treehouse_antler2.jpg", {101, 271}, gameData.woodGlassPuzzleSolved && gameData.mooseAntlerTaken);
         addProjector();
 
-        if (!gameData.mooseAntlerTaken) closeUp("panel", {90, 270}, {150, 170}, "vm2_closeup_woodglasspuzzle");
+        if (!gameData.mooseAntlerTaken) zoomIn("panel", {90, 270}, {150, 170}, "vm2_closeup_woodglasspuzzle");
         hotspot("putter", {260, 360}, {180, 320}).onTap([this, &putter] {
             if (takeItem(gameData.golfPutterTaken, invGolfPutter, Text::putterTaken)) putter.hide();
         });
-        if (!gameData.projectorFilmLoaded) closeUp("projector", {500, 350}, {180, 160}, "vm2_closeup_filmprojector");
-        if (!gameData.fridgeBulbTaken) closeUp("porthole", {490, 160}, {180, 160}, "vm2_closeup_porthole");
-        if (isFilmRunning()) closeUp("screen", {800, 220}, {400, 380}, "vm2_closeup_movie");
+        if (!gameData.projectorFilmLoaded) zoomIn("projector", {500, 350}, {180, 160}, "vm2_closeup_filmprojector");
+        if (!gameData.fridgeBulbTaken) zoomIn("porthole", {490, 160}, {180, 160}, "vm2_closeup_porthole");
+        if (isFilmRunning()) zoomIn("screen", {800, 220}, {400, 380}, "vm2_closeup_movie");
         else describe("screen", {800, 220}, {400, 380}, Text::blankScreen);
         wayBack({"vm2_baseoftree", fade, "vm2_sfx_climb_rope_ladder"});
-        if (!gameData.divingMaskTaken) closeUp("divingMask", {430, 520}, {150, 170}, "vm2_closeup_divingmask");
+        if (!gameData.divingMaskTaken) zoomIn("divingMask", {430, 520}, {150, 170}, "vm2_closeup_divingmask");
 
-        playLoopingSFX("vm2_sfx_crickets", 0.2);
         if (gameData.generatorRunning) loopWhileAlive("vm2_sfx_generator", 0.2);
-        game.sound.playAmbientSFX(sfxAmbientBirds, 0.2, 4000ms, 6000ms);
     }
 
 private:
     [[nodiscard]] bool isFilmRunning() const { return gameData.generatorRunning && gameData.projectorFilmLoaded; }
-
-    void closeUp(std::string scriptName, Vec2 at, Vec2 size, std::string_view scene) {
-        hotspot(std::move(scriptName), at, size).onTap([this, at, scene] {
-            game.sound.stopAmbientSFX(sfxAmbientBirds);
-            leave(scene, zoomAndFade(at));
-        });
-    }
 
     void addProjector() {
         overlay("vm2_treehouse_filmstrip.jpg", {496, 333}, gameData.projectorFilmLoaded);

@@ -47,7 +47,12 @@ bool GameScene::takeItem(bool& taken, Item item, std::optional<Text> text) {
 
 void GameScene::loopWhileAlive(std::string_view name, double factor) {
     playLoopingSFX(name, factor);
+    if (soundscape) soundscape->loops.push_back({std::string(name), factor});
     atCleanUp([this, loop = std::string(name)] { stopLoopingSFX(loop); });
+}
+
+void GameScene::comeIn() {
+    if (soundscape) game.sound.playSoundscape(*soundscape);
 }
 
 void GameScene::onCleanUp() {

@@ -4,6 +4,9 @@
 
 namespace vellmoor {
 
+/// The one loop of crickets that all the grounds share, each place at its own level.
+inline constexpr std::string_view crickets = "vm2_sfx_crickets";
+
 /// What an area's list declares for each of its scenes, and the scene's own file defines.
 using SceneMaker = std::unique_ptr<Scene>(Game&);
 
@@ -61,18 +64,31 @@ public:
     void updateInventory(Item item, Item result, Duration delay = 0ms) { hud.updateInventory(item, result, delay); }
     void popText(Text text, PopOptions options = {}) { hud.popText(text, options); }
 
-    // Sound. A loop plays on into the next scene unless it is stopped.
+    // Sound. A scene hears the loops and ambient packages that it names near the top of its constructor, and no
+    // others: as it comes in, whatever else plays fades out, and what it shares with the scene before glides to its
+    // level. A refused change stops nothing, and a scene that names nothing is silent.
 
-    void playSFX(std::string_view name, double factor = 1) { game.sound.playSFX(name, factor); }
-    void playLoopingSFX(std::string_view name, double factor = 1) { game.sound.playLoopingSFX(name, factor); }
-    void stopLoopingSFX(std::string_view name) { game.sound.stopLoopingSFX(name); }
-    /// A loop that stops at this scene's clean-up.
+    void hear(std::string_view loop, double factor = 1) { heard().loops.push_back({std::string(loop), factor}); }
+    void hear(const AmbientPackage& package, double factor, Duration shortestPause, Duration longestPause) {
+        heard().ambience.push_back({&package, factor, shortestPause, longestPause});
+    }
+    /// For a scene laid over a place, such as the journal: the place's sounds play on as they are.
+    void keepWhatPlays() { soundscape.reset(); }
+    /// A loop of the scene's own, such as a machine's. It stops at clean-up, even on the way to the journal.
     void loopWhileAlive(std::string_view name, double factor = 1);
 
+    void playSFX(std::string_view name, double factor = 1) { game.sound.playSFX(name, factor); }
+    /// For a loop of the scene's own that starts or stops while the player stays.
+    void playLoopingSFX(std::string_view name, double factor = 1) { game.sound.playLoopingSFX(name, factor); }
+    void stopLoopingSFX(std::string_view name) { game.sound.stopLoopingSFX(name); }
+
 private:
+    Soundscape& heard() { return soundscape ? *soundscape : soundscape.emplace(); }
+    void comeIn() final;
     void onCleanUp() final;
 
     std::vector<Action> cleanUpActions;
+    std::optional<Soundscape> soundscape{std::in_place};
 };
 
 } // namespace vellmoor

@@ -7,7 +7,7 @@ PickupCloseUp::PickupCloseUp(Game& game, const Pickup& pickup) : CloseUp(game, p
     emptyPlace.onTap([this, pickup, &emptyPlace] {
         if (takeItem(gameData.*pickup.taken, pickup.item, pickup.text)) emptyPlace.show();
     });
-    if (!pickup.loop.empty()) playLoopingSFX(pickup.loop, 0.2);
+    if (pickup.soundscape) pickup.soundscape(*this);
 }
 
 } // namespace vellmoor

@@ -13,8 +13,8 @@ struct Pickup {
     bool GameData::*taken;
     Item item;
     Text text;
-    /// The room's loop, which goes on quietly here.
-    std::string_view loop;
+    /// Declares what is heard there: mostly the room's loops, more quietly. Silence if null.
+    void (*soundscape)(GameScene&) = nullptr;
 };
 
 /// A close-up that holds one item to take, and nothing else. An area lists it as `scenes.add<PickupCloseUp>(name,

@@ -7,6 +7,7 @@ namespace {
 class Breakfast : public CloseUp {
 public:
     explicit Breakfast(Game& game) : CloseUp(game, "vm2_closeup_breakfast_bg.jpg") {
+        hear(crickets, 0.2); // The porch's level.
         describe("table", {100, 320}, {600, 726}, Text::breakfastTable).corners = {.bottomRight = {250, 0},
                                                                                    .topRight = {-200, 0}};
 

@@ -8,6 +8,7 @@ namespace {
 class CarTrunk : public CloseUp {
 public:
     explicit CarTrunk(Game& game) : CloseUp(game, "vm2_closeup_cartrunk_bg1.jpg") {
+        hear(crickets, 0.3); // The level outside the garage.
         masked(lid.content.addImage("vm2_closeup_cartrunk_lid1.jpg"), "vm2_closeup_cartrunk_lid1mask.jpg");
         lid.anchor.y = 0;
         lid.hide();

@@ -7,6 +7,7 @@ namespace {
 class TapedPackage : public CloseUp {
 public:
     explicit TapedPackage(Game& game) : CloseUp(game, "vm2_closeup_deliverybox1_bg.jpg") {
+        hear(crickets, 0.4); // The level in front of the house.
         hotspot("package", {480, 310}, {900, 540}).passesTouch().onTap([this] {
             if (!gameData.deliveryBoxCutOpen) useItem(invUtilityKnife, Text::packageTaped, [this] { cutOpen(); });
         });

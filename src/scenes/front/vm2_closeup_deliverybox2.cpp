@@ -7,6 +7,7 @@ namespace {
 class OpenPackage : public CloseUp {
 public:
     explicit OpenPackage(Game& game) : CloseUp(game, "vm2_closeup_deliverybox2_bg.jpg") {
+        hear(crickets, 0.4); // The level in front of the house.
         emptyPlace.passesTouch().onTap([this] {
             if (!takeItem(gameData.deliveryBoxFishTaken, invMagicFishSuperItem, Text::magicFishTaken)) return;
             markHintDone(Hint::takeMagicFish);

@@ -8,6 +8,7 @@ namespace {
 class GarageSocket : public CloseUp {
 public:
     explicit GarageSocket(Game& game) : CloseUp(game, "vm2_closeup_garagepower_bg.jpg") {
+        hear(crickets, 0.3); // The level outside the garage.
         Image& plug = overlay("vm2_closeup_garagepower_plug.jpg", {380, 533}, gameData.extensionCordPlugged);
         overlay("vm2_closeup_garagepower_greenlight.jpg", {486, 274}, gameData.garageOnCarPower);
 

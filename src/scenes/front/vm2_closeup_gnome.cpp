@@ -7,8 +7,8 @@ namespace {
 class Gnome : public CloseUp {
 public:
     explicit Gnome(Game& game) : CloseUp(game, "vm2_closeup_gnome_bg.jpg") {
+        hear(crickets, 0.2);
         emptyPlace.onTap([this] { take(); });
-        playLoopingSFX("vm2_sfx_crickets", 0.2);
     }
 
 private:

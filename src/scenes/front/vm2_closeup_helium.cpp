@@ -7,6 +7,7 @@ namespace {
 class HeliumTank : public CloseUp {
 public:
     explicit HeliumTank(Game& game) : CloseUp(game, "vm2_closeup_helium_bg.jpg") {
+        hear(crickets, 0.2); // The garage's level.
         limp.anchor = {1, 0};
         limp.rotation = -10;
         swelling.anchor = {1, 0.5};

@@ -7,6 +7,7 @@ namespace {
 class Hole : public CloseUp {
 public:
     explicit Hole(Game& game) : CloseUp(game, "vm2_closeup_hole_bg.jpg") {
+        hear(crickets, 0.2); // The level beneath the porch.
         keysGone.onTap([this] {
             if (takeItem(gameData.carKeysTaken, invCarKeys, Text::carKeysTaken)) keysGone.show();
         });

@@ -8,6 +8,7 @@ namespace {
 class InsideCar : public CloseUp {
 public:
     explicit InsideCar(Game& game) : CloseUp(game, "vm2_closeup_insidecar_bg.jpg") {
+        hear(crickets, 0.3); // The level outside the garage.
         hotspot("socket", {600, 220}, {160, 200}).onTap([this] {
             if (!gameData.extensionCordPlugged) offerSocket(*this, Text::carSocket, plug);
         });

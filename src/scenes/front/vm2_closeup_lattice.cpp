@@ -7,12 +7,12 @@ namespace {
 class Lattice : public CloseUp {
 public:
     explicit Lattice(Game& game) : CloseUp(game, "vm2_closeup_lattice_bg.jpg") {
+        hear(crickets, 0.2);
         hotspot("padlock", sceneCentre, {400, 400}).passesTouch().onTap([this] {
             if (gameData.porchLatticeUnlocked) return;
             useItem(
                 invSmallKey, [this] { rattle(); }, [this] { unlock(); });
         });
-        playLoopingSFX("vm2_sfx_crickets", 0.2);
     }
 
 private:

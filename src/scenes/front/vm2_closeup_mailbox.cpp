@@ -7,12 +7,12 @@ namespace {
 class Mailbox : public CloseUp {
 public:
     explicit Mailbox(Game& game) : CloseUp(game, "vm2_closeup_mailbox_bg.jpg") {
+        hear(crickets, 0.2);
         hotspot("mailbox", sceneCentre, {1136, 726}).onTap([this] {
             if (!gameData.mailboxOpened) open();
             else if (!gameData.mailerPosted)
                 useItem(invComicBookMailerWithStamp, Text::mailboxEmpty, [this] { post(); });
         });
-        playLoopingSFX("vm2_sfx_crickets", 0.2);
     }
 
 private:

@@ -7,6 +7,7 @@ namespace {
 class PeachCrate : public CloseUp {
 public:
     explicit PeachCrate(Game& game) : CloseUp(game, "vm2_closeup_peachcrate_bg.jpg") {
+        hear(crickets, 0.2); // The level beneath the porch.
         hotspot("tape", {710, 160}, {440, 280}).onTap([this] {
             if (firstTime(gameData.tapePieceTaken)) ripTape();
         });

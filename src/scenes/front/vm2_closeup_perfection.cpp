@@ -13,6 +13,7 @@ namespace {
 class ShapeBoard : public CloseUp {
 public:
     explicit ShapeBoard(Game& game) : CloseUp(game, "vm2_closeup_perfection_bg.jpg") {
+        hear(crickets, 0.2); // The porch's level.
         if (isSolved()) tray.fill();
         for (std::size_t index = 0; index < ShapeTray::pieces.size(); ++index) addPiece(index);
         shadow.toFront();

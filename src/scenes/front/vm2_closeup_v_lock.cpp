@@ -7,10 +7,10 @@ namespace {
 class FrontDoorLock : public CloseUp {
 public:
     explicit FrontDoorLock(Game& game) : CloseUp(game, "vm2_closeup_v_lock_bg.jpg") {
+        hear(crickets, 0.2);
         stone.passesTouch().onTap([this] {
             if (!gameData.frontDoorStonePlaced) useItem(invStoneV, Text::frontDoorLock, [this] { placeStone(); });
         });
-        playLoopingSFX("vm2_sfx_crickets", 0.2);
     }
 
 private:

@@ -26,6 +26,7 @@ constexpr auto strokes = std::to_array<Stroke>({
 class WheelWell : public CloseUp {
 public:
     explicit WheelWell(Game& game) : CloseUp(game, "vm2_closeup_wheelwell_bg.jpg") {
+        hear(crickets, 0.3); // The level outside the garage.
         undercarriage.setMask("vm2_closeup_wheelwell_carmask.jpg", {0, 20});
         jack.show(!gameData.carJackTaken);
         postWell.setMask("vm2_closeup_wheelwell_jackmask.jpg", {480, 340});

@@ -12,6 +12,7 @@ namespace {
 class FrontOfHouse : public Room {
 public:
     explicit FrontOfHouse(Game& game) : Room(game, "vm2_frontofhouse_bg{}.jpg", MapLocation::frontOfHouse) {
+        hear(crickets, 0.4);
         overlay(housePowered() ? "vm2_frontofhouse_garageclosed1.jpg" : "vm2_frontofhouse_garageclosed2.jpg",
                 {908, 228}, !gameData.garageDoorOpen);
         Image& doorway = overlay("vm2_frontofhouse_dooropen.jpg", {217, 177},
@@ -36,8 +37,6 @@ public:
         });
         hotspot("package", package, {120, 140}).onTap([this] { tapPackage(); });
         wayBack({"vm2_frontyard2"});
-
-        playLoopingSFX("vm2_sfx_crickets", 0.4);
     }
 
 private:
@@ -46,7 +45,6 @@ private:
 
     void tapDoor() {
         if (!gameData.frontDoorStonePlaced) return go({"vm2_closeup_v_lock", fade, "vm2_sfx_porch_steps"});
-        stopLoopingSFX("vm2_sfx_crickets");
         goToFoyer(*this, fade, "vm2_sfx_porch_steps");
     }
 

@@ -8,6 +8,7 @@ namespace {
 class FrontYard1 : public Room {
 public:
     explicit FrontYard1(Game& game) : Room(game, "vm2_frontyard1_bg{}.jpg", MapLocation::frontYard1) {
+        hear(crickets, 0.7);
         Image& lampOut = overlay("vm2_frontyard1_lightflicker.jpg", {242, 219});
         const bool awaitsMail = !gameData.doorbellPackageDelivered;
         overlay("vm2_frontyard1_dooropen.jpg", {605, 179},
@@ -30,7 +31,6 @@ public:
             loopWhileAlive("vm2_sfx_bulb_buzz");
         }
         if (firstTime(gameData.introCarArrivalShown)) after(1000ms, [this] { sweepHeadlights(); }).holdingBusy();
-        playLoopingSFX("vm2_sfx_crickets", 0.7);
     }
 
 private:

@@ -27,6 +27,7 @@ constexpr std::array<Vec2, 14> lightPlaces{{{159, 314},
 class FrontYard2 : public Room {
 public:
     explicit FrontYard2(Game& game) : Room(game, "vm2_frontyard2_bg{}.jpg", MapLocation::frontYard2) {
+        hear(crickets, 0.6);
         overlay(gameData.bowlerStatueBowled ? "vm2_frontyard2_statue3.jpg" : "vm2_frontyard2_statue2.jpg", {43, 308},
                 gameData.bowlerStatueHasBall);
         overlay("vm2_frontyard2_gnome.jpg", {446, 481}, !gameData.gardenGnomeTaken);
@@ -50,8 +51,6 @@ public:
             if (!gameData.gardenGnomeTaken) leave("vm2_closeup_gnome", zoomAndFade(gnome));
         });
         exit("wayBack", {480, 610}, {1136, 140}, {"vm2_frontyard1", fade, "vm2_sfx_stone_footsteps"});
-
-        playLoopingSFX("vm2_sfx_crickets", 0.6);
     }
 
 private:
@@ -95,7 +94,6 @@ private:
 
         switchLights(true);
         after(3700ms, [this] {
-            stopLoopingSFX("vm2_sfx_crickets");
             hud.changeHUDtoGame();
             leave("vm2_backhallway");
         }).holdingBusy();
@@ -107,7 +105,6 @@ private:
         switchLights(false);
         after(3200ms, [this] { game.music.playMusic({4, 5, 10}); });
         after(3700ms, [this] {
-            stopLoopingSFX("vm2_sfx_crickets");
             hud.changeHUDfromGameToMenu();
             leave("vm2_closeup_grandpa3");
         }).holdingBusy();

@@ -10,6 +10,7 @@ public:
     explicit Garage(Game& game)
         : Room(game, garageHasPower(game.saved.gameData) ? "vm2_garage_bg1.jpg" : "vm2_garage_bg2.jpg",
                MapLocation::garage) {
+        hear(crickets, 0.2);
         overlay("vm2_garage_powercell.jpg", {169, 473}, gameData.craneGameWon && !gameData.laserPowerCellTaken);
 
         hotspot("heliumTank", tank, {160, 420}).passesTouch().onTap([this] {
@@ -40,7 +41,6 @@ public:
         wayBack({"vm2_outsidegarage"});
 
         if (garageHasPower(gameData)) blink();
-        playLoopingSFX("vm2_sfx_crickets", 0.2);
     }
 
 private:
@@ -48,11 +48,7 @@ private:
     static constexpr Vec2 booth{470, 350};
     static constexpr Vec2 crane{100, 300};
 
-    /// The machines stand too far in for the crickets to be heard.
-    void stepUpTo(Vec2 machine, std::string_view closeUp) {
-        stopLoopingSFX("vm2_sfx_crickets");
-        leave(closeUp, zoomAndFade(machine));
-    }
+    void stepUpTo(Vec2 machine, std::string_view closeUp) { leave(closeUp, zoomAndFade(machine)); }
 
     void blink() {
         playSFX("vm2_sfx_surveillance_beep", 0.1);

@@ -16,6 +16,7 @@ public:
     explicit OutsideGarage(Game& game)
         : Room(game, game.saved.gameData.garageOnCarPower ? "vm2_outsidegarage_bg1.jpg" : "vm2_outsidegarage_bg{}.jpg",
                MapLocation::outsideGarage) {
+        hear(crickets, 0.3);
         if (gameData.garageOnCarPower && firstTime(gameData.garagePowerUpShown)) flickerOn();
         addClouds(*this, {.mask = gameData.carTrunkUnlocked ? "vm2_outsidegarage_cloudmask2.jpg"
                                                             : "vm2_outsidegarage_cloudmask.jpg",
@@ -42,7 +43,6 @@ public:
         // The opener was pressed in one of the close-ups.
         if (gameData.garageDoorClosePending) after(500ms, [this] { closeGarageDoor1(); }).holdingBusy();
         if (gameData.garageDoorOpenPending) after(500ms, [this] { openGarageDoor1(); }).holdingBusy();
-        playLoopingSFX("vm2_sfx_crickets", 0.3);
     }
 
     void openGarageDoor1() override {

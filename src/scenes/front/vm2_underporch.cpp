@@ -7,6 +7,7 @@ namespace {
 class UnderPorch : public Room {
 public:
     explicit UnderPorch(Game& game) : Room(game, "vm2_underporch_bg.jpg", MapLocation::underPorch) {
+        hear(crickets, 0.2);
         describe("space", sceneCentre, sceneArtSize, Text::underPorch);
         hotspot("crate", crate, {300, 300}).onTap([this] {
             if (!gameData.stickerAlbumTaken || !gameData.tapePieceTaken)
@@ -17,8 +18,6 @@ public:
             else if (!gameData.carKeysTaken) leave("vm2_closeup_hole", zoomAndFade(mound));
         });
         wayBack({"vm2_frontofhouse", fade, "vm2_sfx_under_porch"});
-
-        playLoopingSFX("vm2_sfx_crickets", 0.2);
     }
 
 private:

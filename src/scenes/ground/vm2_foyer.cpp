@@ -32,7 +32,6 @@ public:
             atCleanUp([&ribbons] { ribbons.pause(); });
             loopWhileAlive("vm2_sfx_vent_air", 0.2);
         }
-        stopLoopingSFX("vm2_sfx_crickets");
     }
 
 private:

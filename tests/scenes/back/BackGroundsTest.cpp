@@ -3,6 +3,7 @@
 #include "runtime/MemoryFolder.hpp"
 #include "scenes/Catalogue.hpp"
 #include "scenes/back/BackScenes.hpp"
+#include "support/FakePlatform.hpp"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,51 @@ TEST(BackGrounds, EverySceneBuildsLitAndDarkAtEveryStageWithNothingMissing) {
                 }
             }
     }
+}
+
+/// The loops that sound now, each at its level.
+std::map<std::string, double> loopsHeard(Game& game, const FakePlatform& machine) {
+    std::map<std::string, double> heard;
+    for (const auto& [channel, sound] : machine.playing)
+        if (game.engine.audio.isPlaying(channel)) heard[sound] = machine.volumes.at(channel);
+    return heard;
+}
+
+TEST(BackGrounds, EachPlaceSoundsAsItDeclaresAndAWayThatIsRefusedSilencesNothing) {
+    FakePlatform machine;
+    MemoryFolder saves;
+    Player player{machine, saves, VELLMOOR_SOURCE_DIR, allScenes()};
+    player.arrange([](Game& game) {
+        game.saved.gameData.patioDoorOpened = true;
+        game.saved.gameData.woodenWheelLockSolved = true; // The lamp on the lawn is still.
+    });
+    const auto heard = [&] {
+        player.settle();
+        player.wait(1000ms); // The longest fade.
+        return loopsHeard(player.game(), machine);
+    };
+    using Loops = std::map<std::string, double>;
+    const Loops onThePatio{
+        {"vm2_sfx_crickets.wav", 0.5}, {"vm2_sfx_frogs.wav", 0.2}, {"vm2_sfx_downspout_dripping.wav", 0.2}};
+
+    player.enter("vm2_patio");
+    EXPECT_EQ(heard(), onThePatio);
+    testing::internal::CaptureStderr();
+    player.tap("door"); // The living room is not there yet.
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(heard(), onThePatio);
+
+    // The map lies over the patio, whose shared loops go on; the dripping downspout is the patio's own.
+    player.tap("satchel");
+    player.wait(300ms);
+    player.tap("map");
+    EXPECT_EQ(heard(), (Loops{{"vm2_sfx_crickets.wav", 0.5}, {"vm2_sfx_frogs.wav", 0.2}}));
+    player.tap("close");
+    EXPECT_EQ(heard(), onThePatio);
+
+    player.tap("wayBack");
+    EXPECT_EQ(heard(), (Loops{{"vm2_sfx_crickets.wav", 0.6}}));
+    EXPECT_EQ(std::ranges::count(machine.started, "vm2_sfx_crickets.wav"), 1);
 }
 
 } // namespace
