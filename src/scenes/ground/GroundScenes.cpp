@@ -11,6 +11,9 @@ SceneMaker makeBackHallway;
 SceneMaker makeMooseHead;
 SceneMaker makeFuseBox;
 SceneMaker makeDoorbell;
+SceneMaker makeLibrary;
+SceneMaker makeLibraryShelf;
+SceneMaker makeCleaningRobot;
 
 void addGroundScenes(SceneCatalogue& scenes) {
     scenes.add("vm2_foyer", makeFoyer);
@@ -20,6 +23,9 @@ void addGroundScenes(SceneCatalogue& scenes) {
     scenes.add("vm2_closeup_moose", makeMooseHead);
     scenes.add("vm2_closeup_fusebox", makeFuseBox);
     scenes.add("vm2_doorbell", makeDoorbell);
+    scenes.add("vm2_library", makeLibrary);
+    scenes.add("vm2_closeup_libraryshelf", makeLibraryShelf);
+    scenes.add("vm2_closeup_robot", makeCleaningRobot);
 }
 
 } // namespace vellmoor

@@ -125,9 +125,11 @@ TEST_F(GroundFloor, TheDarkHallwayIsQuietAndLeadsBackToTheFoyer) {
 TEST_F(GroundFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissing) {
     using Flags = std::vector<bool GameData::*>;
     // Every show of these scenes still to come, and every one of them done.
-    const Flags halfWay{&GameData::alarmClockGivenToGrandpa, &GameData::mooseAntlerReplaced};
+    const Flags halfWay{&GameData::alarmClockGivenToGrandpa, &GameData::mooseAntlerReplaced,
+                        &GameData::dustBunniesOnShelf};
     const Flags theEnd{&GameData::phoneNotepadRubbed, &GameData::lotteryTicketTaken, &GameData::foyerHidingRobotFound,
-                       &GameData::fuseBoxLidOpen,     &GameData::blownFuseRemoved,   &GameData::newFuseFitted};
+                       &GameData::fuseBoxLidOpen,     &GameData::blownFuseRemoved,   &GameData::newFuseFitted,
+                       &GameData::libraryRobotOff,    &GameData::featherDusterTaken};
     std::vector<std::string> everyScene;
     {
         SceneCatalogue ground;
@@ -146,6 +148,7 @@ TEST_F(GroundFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissin
                 if (stage == 2) {
                     for (bool GameData::*flag : theEnd) state.*flag = true;
                     state.turningRoomOrientation = 2;
+                    state.libraryRobotSpot = 2;
                 }
                 for (const std::string& name : everyScene) {
                     SCOPED_TRACE(fmt::format("{} at stage {} in phase {}, air {}", name, stage, phase, airflow));
