@@ -62,7 +62,8 @@ Desktop::Tally Desktop::run(Engine& engine, std::optional<std::chrono::nanosecon
         for (Steps step{}; step < due; ++step) engine.step();
         tally.steps += due.count();
         // What has not changed is not drawn again, and a frame that shows nothing new is not shown.
-        if (!renderer.show(engine.stage.frame(), device_.size, engine.clock.elapsed(), {0, window.viewport()}))
+        if (!renderer.show(engine.stage.frame(), device_.size, engine.clock.elapsed(),
+                           {0, window.viewport(), window.pixelSize()}))
             continue;
         window.present();
         ++tally.frames;

@@ -90,6 +90,25 @@ bool keepsSharpWhenScaled(const Quad& quad, Vec2 size) {
     return source.x <= across * slack && source.y <= down * slack;
 }
 
+/// Clears the bars beside or above and below the viewport, which nothing is drawn on.
+void clearAround(const Renderer::Target& target) {
+    const auto whole = [](double value) { return static_cast<int>(std::lround(value)); };
+    const Bounds& view = target.viewport;
+    const Vec2 all = target.whole.value_or(view.max);
+    const std::array<Bounds, 4> bars{{{{}, {view.min.x, all.y}},
+                                      {{view.max.x, 0}, all},
+                                      {{view.min.x, 0}, {view.max.x, view.min.y}},
+                                      {{view.min.x, view.max.y}, {view.max.x, all.y}}}};
+    glClearColor(0, 0, 0, 1);
+    glEnable(GL_SCISSOR_TEST);
+    for (const Bounds& bar : bars) {
+        if (bar.size().x < 0.5 || bar.size().y < 0.5) continue;
+        glScissor(whole(bar.min.x), whole(bar.min.y), whole(bar.size().x), whole(bar.size().y));
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
 /// Copies what one framebuffer shows onto another, scaled to fit the rectangle given.
 void copy(const TargetTexture& from, const Renderer::Target& onto, GLenum filter) {
     const auto whole = [](double value) { return static_cast<int>(std::lround(value)); };
@@ -251,15 +270,14 @@ void Renderer::showEnlarged(const DrawList& frame, Vec2 size, const Pass& pass) 
         std::ranges::find_if_not(frame, [&](const Quad& quad) { return keepsSharpWhenScaled(quad, size); });
     const DrawList below(frame.begin(), sharp);
     const Vec2 pixels(std::ceil(size.x), std::ceil(size.y));
-    if (!canvas) canvas = std::make_unique<TargetTexture>(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    const bool fresh = !canvas;
+    if (fresh) canvas = std::make_unique<TargetTexture>(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
     // Drawn the right way up for the window, so that it is copied without a turn.
     const Pass onCanvasPass{{canvas->framebuffer(), {{}, pixels}}, pass.toClip, 1};
-    if (onCanvas.last.size() != below.size() || sameLayers(below, onCanvas.last) != below.size())
+    if (fresh || onCanvas.last.size() != below.size() || sameLayers(below, onCanvas.last) != below.size())
         drawOver(below, onCanvasPass, onCanvas);
 
-    bindTarget(pass.target);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    clearAround(pass.target);
     copy(*canvas, pass.target, GL_LINEAR);
     bindTarget(pass.target);
     drawQuads({sharp, frame.end()}, pass);
@@ -273,9 +291,13 @@ void Renderer::drawOver(const DrawList& frame, const Pass& pass, Kept& kept) {
     else if (steady > kept.stillCount && kept.lastSteady >= steady) keepStill(frame, steady, pass, kept);
 
     bindTarget(pass.target);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    if (kept.stillCount > 0) copy(*kept.still, pass.target, GL_NEAREST);
+    if (kept.stillCount > 0) {
+        clearAround(pass.target);
+        copy(*kept.still, pass.target, GL_NEAREST);
+    } else {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     drawQuads(std::span(frame).subspan(kept.stillCount), pass);
     kept.lastSteady = steady;
     kept.last = frame;

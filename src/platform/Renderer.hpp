@@ -17,6 +17,8 @@ public:
     struct Target {
         unsigned framebuffer = 0;
         Bounds viewport;
+        /// The framebuffer's size, where it is larger than the viewport's far corner.
+        std::optional<Vec2> whole;
     };
 
     Renderer();

@@ -24,6 +24,8 @@ public:
     [[nodiscard]] Vec2 toStage(Vec2 fraction) const;
     /// In the units of mouse events, which on a dense screen are not pixels.
     [[nodiscard]] Vec2 size() const;
+    /// In pixels.
+    [[nodiscard]] Vec2 pixelSize() const;
     void setIcon(Pixels icon);
     void present();
 
@@ -34,8 +36,6 @@ private:
         Video& operator=(const Video&) = delete;
         ~Video();
     };
-
-    [[nodiscard]] Vec2 pixelSize() const;
 
     Vec2 stage;
     Video video;

@@ -243,8 +243,13 @@ void measureWindow(const std::string& scene, bool fullscreen, double seconds) {
     MemoryFolder saves;
     Engine engine(desktop.platform(), 1);
     Game game(engine, saves, VELLMOOR_ASSETS_DIR, allScenes());
+    const auto settle = [&] {
+        while (game.stagehand.isChangingScene()) engine.step();
+    };
+    settle();
     game.hud.changeHUDtoGame();
-    game.stagehand.forceScene(scene, fade);
+    if (!game.stagehand.forceScene(scene, fade)) throw std::runtime_error("no scene has such a name");
+    settle();
     // Its opening and its fade are not what is measured.
     desktop.run(engine, 3s);
 
