@@ -14,6 +14,9 @@ SceneMaker makeDoorbell;
 SceneMaker makeLibrary;
 SceneMaker makeLibraryShelf;
 SceneMaker makeCleaningRobot;
+SceneMaker makeLivingRoom;
+SceneMaker makeSockPillow;
+SceneMaker makeShipBottle;
 
 void addGroundScenes(SceneCatalogue& scenes) {
     scenes.add("vm2_foyer", makeFoyer);
@@ -26,6 +29,9 @@ void addGroundScenes(SceneCatalogue& scenes) {
     scenes.add("vm2_library", makeLibrary);
     scenes.add("vm2_closeup_libraryshelf", makeLibraryShelf);
     scenes.add("vm2_closeup_robot", makeCleaningRobot);
+    scenes.add("vm2_livingroom", makeLivingRoom);
+    scenes.add("vm2_closeup_sockpillow", makeSockPillow);
+    scenes.add("vm2_closeup_shipbottle", makeShipBottle);
 }
 
 } // namespace vellmoor

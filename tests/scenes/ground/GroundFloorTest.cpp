@@ -22,7 +22,8 @@ protected:
         SceneCatalogue catalogue;
         addGroundScenes(catalogue);
         for (const char* name : {"tolk", "vm2_frontofhouse", "vm2_landing", "vm2_livingroom", "vm2_diningroom",
-                                 "vm2_backhallway", "vm2_doorbell", "mainmenu", "vm2_library", "vm2_turningroom"})
+                                 "vm2_backhallway", "vm2_doorbell", "mainmenu", "vm2_library", "vm2_turningroom",
+                                 "vm2_patio", "vm2_basement1", "vm2_closeup_mancala"})
             if (!catalogue.find(name)) catalogue.add<Neighbour>(name);
         return catalogue;
     }
@@ -120,6 +121,20 @@ TEST_F(GroundFloor, TheDarkHallwayIsQuietAndLeadsBackToTheFoyer) {
     EXPECT_FALSE(player.heard("vm2_sfx_laser_doorway"));
     player.tap("wayBack");
     EXPECT_EQ(scene(), "vm2_foyer");
+}
+
+TEST_F(GroundFloor, TheLivingRoomRingsTheDoorbellOnceOnTheWayToTheHall) {
+    const auto goIn = [this] {
+        player.enter("vm2_livingroom");
+        player.settle();
+        player.tap("foyer");
+        return scene();
+    };
+    EXPECT_EQ(goIn(), "vm2_foyer");
+    story().newFuseFitted = story().mailerPosted = story().laserStarterPowered = true;
+    EXPECT_EQ(goIn(), "vm2_doorbell");
+    EXPECT_TRUE(story().doorbellPackageDelivered);
+    EXPECT_EQ(goIn(), "vm2_foyer");
 }
 
 TEST_F(GroundFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissing) {
