@@ -23,7 +23,6 @@ public:
 
         if (gameData.mancalaSolved && firstTime(gameData.fireplacePassageOpen))
             after(1000ms, [this] { openFireplace(); }).holdingBusy();
-        stopLoopingSFX("vm2_sfx_crickets");
     }
 
 private:

@@ -108,7 +108,8 @@ TEST(BackGrounds, EachPlaceSoundsAsItDeclaresAndAWayThatIsRefusedSilencesNothing
     player.enter("vm2_patio");
     EXPECT_EQ(heard(), onThePatio);
     testing::internal::CaptureStderr();
-    player.tap("door"); // The living room is not there yet.
+    // A way to a scene that the game does not have is refused.
+    player.game().stagehand.leaveFor("vm2_closeup_painting", fade);
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(heard(), onThePatio);
 
