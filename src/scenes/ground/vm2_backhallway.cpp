@@ -2,6 +2,7 @@
 #include "engine/Sprite.hpp"
 #include "scenes/common/Doorbell.hpp"
 #include "scenes/common/Place.hpp"
+#include "scenes/ground/LaserHum.hpp"
 
 namespace vellmoor {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 class BackHallway : public Room {
 public:
     explicit BackHallway(Game& game) : Room(game, "vm2_backhallway_bg{}.jpg", MapLocation::backHallway) {
+        if (housePowered()) hear(laserHum);
         overlay(powered("vm2_backhallway_turningroomfloor{}.jpg"), {144, 484}, gameData.turningRoomOrientation == 2);
         showFuseBox();
         overlay(powered("vm2_backhallway_antler{}.jpg"), {695, 43}, gameData.mooseAntlerReplaced);
@@ -42,7 +44,6 @@ private:
         auto& lasers = add<Sprite>({554, 327}, Sheet{"vm2_imagesheet_lasers.jpg", {248, 434}});
         lasers.blend = Blend::add;
         lasers.play({Sequence::range(1, 8), 700ms});
-        loopWhileAlive("vm2_sfx_laser_doorway");
         atCleanUp([&lasers] { lasers.pause(); });
     }
 
@@ -91,8 +92,8 @@ private:
                                  .weight = 1.2,
                                  .fadeOut = 1,
                                  .fadeOutAfter = 250ms,
-                                 .scale = 0.3,
-                                 .scaleVariation = 0.3,
+                                 .scale = 0.7,
+                                 .scaleVariation = 0.5,
                                  .scaleChange = -1,
                                  .facing = ParticleType::Facing::motion,
                                  .area = Bounds{{-240, -43}, {1200, 683}},

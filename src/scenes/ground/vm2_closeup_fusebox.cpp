@@ -1,4 +1,5 @@
 #include "scenes/common/Place.hpp"
+#include "scenes/ground/LaserHum.hpp"
 
 namespace vellmoor {
 namespace {
@@ -15,8 +16,8 @@ constexpr Corners rattled{{}, {}, {-5, 5}, {-5, -5}};
 class FuseBox : public CloseUp {
 public:
     explicit FuseBox(Game& game) : CloseUp(game, "vm2_closeup_fusebox_bg1.jpg") {
+        if (housePowered()) hear(laserHum, 0.2);
         everywhere("fuseBox").onTap([this] { tap(); });
-        if (housePowered()) loopWhileAlive("vm2_sfx_laser_doorway", 0.2);
         if (gameData.mooseAntlerReplaced && !gameData.fuseBoxLidOpen) {
             remember(gameData.fuseBoxLidOpen);
             after(1200ms, [this] { openLid(); }).holdingBusy();

@@ -1,4 +1,5 @@
 #include "scenes/common/Place.hpp"
+#include "scenes/ground/LaserHum.hpp"
 
 namespace vellmoor {
 namespace {
@@ -8,11 +9,11 @@ namespace {
 class MooseHead : public CloseUp {
 public:
     explicit MooseHead(Game& game) : CloseUp(game, "vm2_closeup_moose_bg1.jpg") {
+        if (housePowered()) hear(laserHum, 0.2);
         hotspot("moose", {850, 160}, sceneArtSize).onTap([this] {
             if (!gameData.mooseAntlerReplaced)
                 useItem(invMooseAntler, Text::mooseAntlerMissing, [this] { putAntlerBack(); });
         });
-        if (housePowered()) loopWhileAlive("vm2_sfx_laser_doorway", 0.2);
     }
 
 private:
