@@ -2,6 +2,7 @@
 #include "bake/sound/Audio.hpp"
 #include "bake/sound/SoundJobs.hpp"
 #include "bake/sound/Workbench.hpp"
+#include "folders/BuildFolders.hpp"
 
 #include <gmock/gmock.h>
 
@@ -16,7 +17,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-const fs::path orchestra = fs::path(VELLMOOR_SOURCE_DIR) / "sound" / "orchestra.orc";
+const fs::path orchestra = sourceFolder() / "sound" / "orchestra.orc";
 
 class SoundBake : public testing::Test {
 protected:

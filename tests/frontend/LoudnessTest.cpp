@@ -1,3 +1,4 @@
+#include "folders/BuildFolders.hpp"
 #include "platform/MixerAudio.hpp"
 #include "playtest/Player.hpp"
 #include "playtest/TemporaryFolder.hpp"
@@ -28,7 +29,7 @@ public:
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
         setenv("SDL_DISKAUDIODELAY", "0", 1);
-        device = MixerAudio::open(VELLMOOR_ASSETS_DIR);
+        device = MixerAudio::open(assetsFolder());
         if (!dynamic_cast<MixerAudio*>(device.get())) throw std::runtime_error("SDL has no disk audio driver");
     }
     /// The device cannot close while it waits to be heard.
@@ -80,7 +81,7 @@ protected:
     FakePlatform machine;
     Speaker speaker;
     MemoryFolder saves;
-    Player player{{machine, *speaker.device, machine}, saves, VELLMOOR_SOURCE_DIR, allScenes()};
+    Player player{{machine, *speaker.device, machine}, saves, sourceFolder(), allScenes()};
 };
 
 TEST_F(LoudnessTest, EachVolumeScalesWhatIsHeardAndSurvivesARestart) {

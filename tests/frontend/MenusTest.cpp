@@ -1,3 +1,4 @@
+#include "folders/BuildFolders.hpp"
 #include "frontend/Links.hpp"
 #include "playtest/Player.hpp"
 #include "playtest/TouchAreas.hpp"
@@ -45,7 +46,7 @@ protected:
 
     FakePlatform machine;
     MemoryFolder saves;
-    Player player{machine, saves, VELLMOOR_SOURCE_DIR, allScenes()};
+    Player player{machine, saves, sourceFolder(), allScenes()};
 };
 
 TEST_F(MenusTest, ContinuePlaysTheMusicOfTheStoryPhaseAndHalvesItInTheLab) {

@@ -1,3 +1,4 @@
+#include "folders/BuildFolders.hpp"
 #include "platform/Headless.hpp"
 #include "playtest/Player.hpp"
 #include "runtime/MemoryFolder.hpp"
@@ -22,9 +23,9 @@ double distance(const Pixels& a, const Pixels& b) {
 
 // The title cuts to the main menu with no effect, so the scroll has to end on what the menu shows first.
 TEST(TitleTest, TheScrollEndsOnTheMainMenu) {
-    Headless machine(VELLMOOR_ASSETS_DIR, Device{});
+    Headless machine(assetsFolder(), Device{});
     MemoryFolder saves;
-    Player player(machine.platform(), saves, VELLMOOR_ASSETS_DIR, allScenes());
+    Player player(machine.platform(), saves, assetsFolder(), allScenes());
     const auto scene = [&] { return player.game().stagehand.sceneName(); };
 
     player.launch();

@@ -1,4 +1,5 @@
 #include "platform/MixerAudio.hpp"
+#include "folders/BuildFolders.hpp"
 
 #include <gmock/gmock.h>
 
@@ -9,7 +10,7 @@ namespace {
 
 TEST(MixerAudio, WithNoSoundCardTheSoundsStillTakeTheirTime) {
     setenv("SDL_AUDIODRIVER", "no such card", 1);
-    const std::unique_ptr<AudioDevice> device = MixerAudio::open(VELLMOOR_ASSETS_DIR);
+    const std::unique_ptr<AudioDevice> device = MixerAudio::open(assetsFolder());
     unsetenv("SDL_AUDIODRIVER");
     ASSERT_EQ(dynamic_cast<MixerAudio*>(device.get()), nullptr);
     EXPECT_GT(device->lengthOf("sfx_click.wav").value(), 10ms);

@@ -1,3 +1,4 @@
+#include "folders/BuildFolders.hpp"
 #include "support/StandInGame.hpp"
 
 namespace vellmoor {
@@ -92,7 +93,7 @@ TEST_F(ScriptTest, ResumeTapsThroughScreensThatAreSlowToListen) {
     scenes.add<SlowScreen>("mainmenu", "continue", "vm2_foyer");
     scenes.add<SlowScreen>("vm2_foyer", "door", "tolk");
 
-    Player returning(machine, saves, VELLMOOR_SOURCE_DIR, scenes);
+    Player returning(machine, saves, sourceFolder(), scenes);
     returning.resume();
     EXPECT_EQ(returning.game().stagehand.currentScene()->children().front()->name, "door");
 

@@ -1,4 +1,5 @@
 #include "runtime/SavedGame.hpp"
+#include "folders/BuildFolders.hpp"
 
 #include "../../tools/fuzz/SaveCheck.hpp"
 #include "platform/DiskFolder.hpp"
@@ -23,7 +24,7 @@ class SavedGameTest : public testing::Test {
 protected:
     /// English, and a German whose item names all begin with "das".
     SavedGameTest() {
-        const auto source = std::filesystem::path(VELLMOOR_SOURCE_DIR) / "text";
+        const auto source = sourceFolder() / "text";
         for (const std::string table : {"text_ui_", "text_game_", "text_hints_", "text_invnames_"})
             for (const std::string code : {"en", "de"})
                 std::filesystem::copy(source / (table + "en.txt"), texts.path() / (table + code + ".txt"));
@@ -71,7 +72,7 @@ TEST_F(SavedGameTest, AFirstStartWritesTheEightFiles) {
     std::string allPending;
     for (int row = 0; row < 120; ++row) allPending += "1\n";
     // Kept apart from the code that writes it, so that a changed new-game value of any slot shows here.
-    std::ifstream newStory(std::filesystem::path(VELLMOOR_SOURCE_DIR) / "tests/runtime/newgame_gamedata.txt");
+    std::ifstream newStory(sourceFolder() / "tests/runtime/newgame_gamedata.txt");
     const std::string story{std::istreambuf_iterator<char>(newStory), {}};
     ASSERT_EQ(std::ranges::count(story, '\n'), 494);
     EXPECT_EQ(folder.files, (Files{{"userdata.txt", "false\n0.7\n1\nvm2_frontyard1\nen\n1\n1\n5\nnil\n"},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "folders/BuildFolders.hpp"
 #include "playtest/Script.hpp"
 #include "playtest/TouchAreas.hpp"
 #include "runtime/MemoryFolder.hpp"
@@ -44,7 +45,7 @@ protected:
 
     /// Every test begins at rest in the foyer.
     explicit StandInGame(SceneCatalogue realScenes = {})
-        : player(machine, saves, VELLMOOR_SOURCE_DIR, withStandIns(std::move(realScenes))) {
+        : player(machine, saves, sourceFolder(), withStandIns(std::move(realScenes))) {
         player.enter("vm2_foyer");
         log.clear();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "folders/BuildFolders.hpp"
 #include "text/TextTables.hpp"
 
 #include <gmock/gmock.h>
@@ -31,7 +32,7 @@ inline auto allUi() {
 /// Runs a test on the game's own tables, once for each language.
 class EachLanguage : public testing::TestWithParam<Language> {
 protected:
-    const TextTables texts{VELLMOOR_SOURCE_DIR "/text", GetParam()};
+    const TextTables texts{sourceFolder() / "text", GetParam()};
 };
 
 } // namespace vellmoor

@@ -1,3 +1,4 @@
+#include "folders/BuildFolders.hpp"
 #include "text/EachLanguage.hpp"
 #include "text/ItemName.hpp"
 
@@ -11,7 +12,7 @@ using testing::UnorderedElementsAre;
 
 class Translation : public EachLanguage {
 protected:
-    const TextTables original{VELLMOOR_SOURCE_DIR "/text", english};
+    const TextTables original{sourceFolder() / "text", english};
 };
 
 INSTANTIATE_TEST_SUITE_P(, Translation, testing::ValuesIn(supportedLanguages), testing::PrintToStringParamName());
@@ -66,7 +67,7 @@ TEST_P(Translation, LeavesNoSentenceInEnglish) {
 
 /// The English wrong-item texts read "The " and the name, so a name must not bring a capital or an article of its own.
 TEST(TextTables, NameEnglishItemsAsBareLowerCaseNouns) {
-    const TextTables texts(VELLMOOR_SOURCE_DIR "/text", english);
+    const TextTables texts(sourceFolder() / "text", english);
     for (const Item item : allItems()) {
         const std::string_view name = texts.shownName(item);
         const bool stoneV = item == invStoneV || item == invStoneVEncasedInRustedMetal;
@@ -76,7 +77,7 @@ TEST(TextTables, NameEnglishItemsAsBareLowerCaseNouns) {
 }
 
 TEST(TextTables, GiveEveryItemViewAndSpecialIconToOneItem) {
-    const TextTables texts(VELLMOOR_SOURCE_DIR "/text", english);
+    const TextTables texts(sourceFolder() / "text", english);
     std::vector<int> views;
     std::vector<int> icons;
     for (const Item item : allItems()) {

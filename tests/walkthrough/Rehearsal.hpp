@@ -1,5 +1,6 @@
 #pragma once
 
+#include "folders/BuildFolders.hpp"
 #include "platform/Headless.hpp"
 #include "playtest/Script.hpp"
 #include "runtime/MemoryFolder.hpp"
@@ -35,7 +36,7 @@ struct Situation {
 class Rehearsal {
 public:
     explicit Rehearsal(Headless& machine, std::map<std::string, std::string> files = {})
-        : player(machine.platform(), saves, VELLMOOR_ASSETS_DIR, allScenes()) {
+        : player(machine.platform(), saves, assetsFolder(), allScenes()) {
         saves.files = std::move(files);
     }
 

@@ -1,3 +1,4 @@
+#include "folders/BuildFolders.hpp"
 #include "platform/Devices.hpp"
 #include "walkthrough/Rehearsal.hpp"
 
@@ -8,14 +9,14 @@
 namespace vellmoor {
 namespace {
 
-constexpr const char* walkthroughFile = VELLMOOR_SOURCE_DIR "/tests/walkthrough/walkthrough.play";
+const std::string walkthroughFile = (sourceFolder() / "tests/walkthrough/walkthrough.play").string();
 
 class Walkthrough : public testing::TestWithParam<std::pair<std::string, std::string>> {};
 
 TEST_P(Walkthrough, PlaysToItsEnd) {
     Device device = deviceNamed(GetParam().first).value();
     device.language = GetParam().second;
-    Headless machine(VELLMOOR_ASSETS_DIR, device);
+    Headless machine(assetsFolder(), device);
     Rehearsal game(machine);
     std::ifstream source(walkthroughFile);
     EXPECT_EQ(Script(game.player, nullptr).run(source, walkthroughFile), std::nullopt);
@@ -74,7 +75,7 @@ protected:
                                    [&](const Plan& plan) { return follows(kill, plan); });
     }
 
-    Headless machine{VELLMOOR_ASSETS_DIR, Device{}};
+    Headless machine{assetsFolder(), Device{}};
     std::vector<Line> lines;
     std::vector<Kill> kills;
 

@@ -4,6 +4,7 @@
 #include "bake/picture/PictureJobs.hpp"
 #include "bake/sound/SoundJobs.hpp"
 #include "bake/sound/Spectrogram.hpp"
+#include "folders/BuildFolders.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -17,7 +18,7 @@ using namespace vellmoor::bake;
 namespace {
 
 struct Options {
-    fs::path source = VELLMOOR_SOURCE_DIR;
+    fs::path source = vellmoor::sourceFolder();
     Oven::Settings oven;
     std::vector<std::string> only;
     fs::path sheet;

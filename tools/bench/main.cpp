@@ -1,3 +1,4 @@
+#include "folders/BuildFolders.hpp"
 #include "hud/Game.hpp"
 #include "platform/Desktop.hpp"
 #include "platform/Devices.hpp"
@@ -207,10 +208,10 @@ private:
         else game.stagehand.forceScene(scene, fade);
     }
 
-    Headless machine{VELLMOOR_ASSETS_DIR, Device{}};
+    Headless machine{assetsFolder(), Device{}};
     MemoryFolder saves;
     Engine engine{machine.platform(), 1};
-    Game game{engine, saves, VELLMOOR_ASSETS_DIR, allScenes()};
+    Game game{engine, saves, assetsFolder(), allScenes()};
 };
 
 /// In a process of its own, so that loading the libraries and starting OpenGL count.
@@ -239,10 +240,10 @@ double processorSeconds() {
 
 /// The game in a real window, as a player has it: its frames a second and its share of a processor, in one scene.
 void measureWindow(const std::string& scene, bool fullscreen, double seconds) {
-    Desktop desktop(VELLMOOR_ASSETS_DIR, deviceNamed("desktop").value(), fullscreen);
+    Desktop desktop(assetsFolder(), deviceNamed("desktop").value(), fullscreen);
     MemoryFolder saves;
     Engine engine(desktop.platform(), 1);
-    Game game(engine, saves, VELLMOOR_ASSETS_DIR, allScenes());
+    Game game(engine, saves, assetsFolder(), allScenes());
     const auto settle = [&] {
         while (game.stagehand.isChangingScene()) engine.step();
     };

@@ -1,3 +1,4 @@
+#include "folders/BuildFolders.hpp"
 #include "monkey/Monkey.hpp"
 #include "platform/Headless.hpp"
 #include "scenes/Catalogue.hpp"
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
     const ReplayOnCrash printsTheReplay;
 
     const SceneCatalogue scenes = allScenes();
-    Headless machine(VELLMOOR_ASSETS_DIR, Device{});
+    Headless machine(assetsFolder(), Device{});
     Random seeds(seed);
     long touches = 0;
     for (int round = 0; round < rounds; ++round)
@@ -70,7 +71,7 @@ int main(int argc, char** argv) {
             replay = fmt::format("# playtest --seed {}\n", gameSeed);
             machine.soundsStarted.clear();
             try {
-                Monkey monkey(machine.platform(), VELLMOOR_ASSETS_DIR, scenes, gameSeed, [&](const std::string& line) {
+                Monkey monkey(machine.platform(), assetsFolder(), scenes, gameSeed, [&](const std::string& line) {
                     replay += line + '\n';
                     touches += line.starts_with("tap") || line.starts_with("drag");
                 });

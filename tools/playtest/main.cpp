@@ -1,3 +1,4 @@
+#include "folders/BuildFolders.hpp"
 #include "platform/Devices.hpp"
 #include "platform/DiskFolder.hpp"
 #include "platform/Headless.hpp"
@@ -32,11 +33,11 @@ std::optional<std::string> play(const Options& options) {
 
     Device device = deviceNamed(options.device).value();
     device.language = options.language;
-    Headless machine(VELLMOOR_ASSETS_DIR, device);
+    Headless machine(assetsFolder(), device);
 
     const TemporaryFolder scratch;
     DiskFolder saves(options.saves.empty() ? scratch.path() : options.saves, DiskFolder::Survives::crash);
-    Player player(machine.platform(), saves, VELLMOOR_ASSETS_DIR, allScenes(), options.seed);
+    Player player(machine.platform(), saves, assetsFolder(), allScenes(), options.seed);
     Script script(player, [&](Engine& engine, const auto& path) { machine.screenshot(engine).savePng(path); });
     return script.run(file.is_open() ? file : std::cin, options.script);
 }

@@ -1,3 +1,4 @@
+#include "folders/BuildFolders.hpp"
 #include "platform/Headless.hpp"
 #include "playtest/Player.hpp"
 #include "runtime/MemoryFolder.hpp"
@@ -58,9 +59,9 @@ std::vector<std::string> backScenes() {
 // Each scene is entered and left to play out whatever it starts, so that the pictures and sounds of its shows are
 // asked for too. The player fails on the first one that is not there.
 TEST(BackGrounds, EverySceneBuildsLitAndDarkAtEveryStageWithNothingMissing) {
-    Headless machine{VELLMOOR_ASSETS_DIR, Device{}};
+    Headless machine{assetsFolder(), Device{}};
     MemoryFolder saves;
-    Player player{machine.platform(), saves, VELLMOOR_ASSETS_DIR, allScenes()};
+    Player player{machine.platform(), saves, assetsFolder(), allScenes()};
     for (const Stage& stage : stages) {
         player.arrange([&](Game& game) {
             for (const Slot slot : stage.begun) game.saved.gameData.*slot = true;
@@ -91,7 +92,7 @@ std::map<std::string, double> loopsHeard(Game& game, const FakePlatform& machine
 TEST(BackGrounds, EachPlaceSoundsAsItDeclaresAndAWayThatIsRefusedSilencesNothing) {
     FakePlatform machine;
     MemoryFolder saves;
-    Player player{machine, saves, VELLMOOR_SOURCE_DIR, allScenes()};
+    Player player{machine, saves, sourceFolder(), allScenes()};
     player.arrange([](Game& game) {
         game.saved.gameData.patioDoorOpened = true;
         game.saved.gameData.woodenWheelLockSolved = true; // The lamp on the lawn is still.

@@ -1,3 +1,4 @@
+#include "folders/BuildFolders.hpp"
 #include "platform/Devices.hpp"
 #include "platform/Headless.hpp"
 #include "playtest/Player.hpp"
@@ -30,8 +31,8 @@ protected:
 
     /// With `baked`, the game reads the real pictures and sounds, and whatever it does not find is a failure.
     explicit FrontGrounds(Headless* baked = nullptr)
-        : player{baked ? baked->platform() : Platform(machine), saves,
-                 baked ? VELLMOOR_ASSETS_DIR : VELLMOOR_SOURCE_DIR, scenes()} {
+        : player{baked ? baked->platform() : Platform(machine), saves, baked ? assetsFolder() : sourceFolder(),
+                 scenes()} {
         player.launch();
     }
 
@@ -87,7 +88,7 @@ protected:
 };
 
 struct BakedAssets {
-    Headless disk{VELLMOOR_ASSETS_DIR, deviceNamed("desktop").value()};
+    Headless disk{assetsFolder(), deviceNamed("desktop").value()};
 };
 
 class FrontGroundsBaked : BakedAssets, public FrontGrounds {
