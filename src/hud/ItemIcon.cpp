@@ -49,7 +49,6 @@ void drawSpecial(Group& picture, Item item, const GameData& gameData) {
 ItemIcon::ItemIcon(Engine& engine, const Game& game, const Sheet& sheet, Item item, std::function<void()> tapped)
     : Group(engine), item(item) {
     const double u = game.screen.retinaMultiplier;
-    const bool isStray = Inventory::isStray(item);
     const ItemName itemName = game.saved.inv.nameOf(item, game.texts());
 
     if (itemName.specialIcon) {
@@ -57,12 +56,12 @@ ItemIcon::ItemIcon(Engine& engine, const Game& game, const Sheet& sheet, Item it
         picture.setScale(u / specialArtMultiplier);
         drawSpecial(picture, item, game.saved.gameData);
     } else {
-        add<Sprite>({}, sheet).setFrame(static_cast<int>(isStray ? invBlankJournal : item));
+        add<Sprite>({}, sheet).setFrame(static_cast<int>(item));
     }
     highlight = &addImage(game.screen.hudPicture("invitem_hl"));
     highlight->hide();
     if (itemName.itemView) addImage(game.screen.hudPicture("invitem_badge"), Vec2(18, -19) * u);
-    hotspot(std::string(isStray ? "stray" : identifierOf(item)), {}, Vec2(46, 48) * u).onTap(std::move(tapped));
+    hotspot(std::string(identifierOf(item)), {}, Vec2(46, 48) * u).onTap(std::move(tapped));
 }
 
 } // namespace vellmoor

@@ -10,10 +10,10 @@ namespace vellmoor {
 
 class TextTables;
 
-/// What the satchel holds, in the order it was found.
+/// What the satchel holds, in the order it was found: first the blank journal, then each item at most once.
 ///
-/// The save file lists items by their names in the player's language. A line that names no item is a stray: it stays
-/// in the satchel, as an `Item` past the last real one, and nothing in the game accepts it.
+/// The save file lists items by their names in the player's language. A damaged file is read to a satchel of that
+/// kind: a line that names no item of the language's table, or an item already held, is passed over.
 class Inventory {
 public:
     static Inventory parse(std::string_view file, const TextTables& texts);
@@ -28,17 +28,10 @@ public:
     void remove(Item item);
     void replace(Item item, Item replacement);
 
-    static bool isStray(Item item) { return static_cast<int>(item) > itemCount; }
-    /// A stray is a plain item whatever marker it bears.
     ItemName nameOf(Item item, const TextTables& texts) const;
-    /// On a change of language: strays that are items in the new one become those items, and the others are dropped.
-    void resolveStrays(const TextTables& texts);
 
 private:
-    const std::string& wholeName(Item item, const TextTables& texts) const;
-
     std::vector<Item> items_{invBlankJournal};
-    std::vector<std::string> strayNames;
 };
 
 } // namespace vellmoor

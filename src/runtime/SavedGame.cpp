@@ -111,7 +111,6 @@ void SavedGame::advanceHint() {
 void SavedGame::changeLanguage(Language language) {
     *texts_ = TextTables(textFolder, language);
     userSettings.language = language;
-    inv.resolveStrays(texts());
     saveInventory();
     saveUserSettings();
 }

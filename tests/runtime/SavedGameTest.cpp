@@ -135,14 +135,21 @@ TEST_F(SavedGameTest, TheCurrentHintWaitsForTheCountdown) {
     EXPECT_EQ(game.currentHint, Hint{5});
 }
 
-TEST_F(SavedGameTest, StrayItemsStayInertUntilTheLanguageChanges) {
-    folder.files["inventory.txt"] = "blank journal\nskeleton key *99*\ndas tire\nstamp\n";
-    SavedGame game = start();
-    const ItemName stray = game.inv.nameOf(game.inv.items().at(1), game.texts());
-    EXPECT_EQ(stray.shown, "skeleton key");
-    EXPECT_EQ(stray.itemView, std::nullopt);
-    EXPECT_EQ(game.inv.serialize(game.texts()), folder.files["inventory.txt"]);
+TEST_F(SavedGameTest, ADamagedSatchelIsReadAsTheJournalThenEachItemOfTheLanguageOnce) {
+    std::string oneItemOverAndOver;
+    while (oneItemOverAndOver.size() < 2'000'000) oneItemOverAndOver += "garden gnome *1*\n";
+    const std::pair<std::string, std::vector<Item>> satchels[] = {
+        {"", {invBlankJournal}},
+        {"stamp\nblank journal\ntire\n", {invBlankJournal, invStamp, invTire}},
+        {oneItemOverAndOver, {invBlankJournal, invGardenGnome}},
+        {"tire\nskeleton key *99*\ndas stamp\n\ntire\nstamp\n", {invBlankJournal, invTire, invStamp}},
+    };
+    for (const auto& [file, items] : satchels) {
+        folder.files["inventory.txt"] = file;
+        EXPECT_EQ(start().inv.items(), items) << file.substr(0, 80);
+    }
 
+    SavedGame game = start();
     game.changeLanguage(german);
     game.commit();
     EXPECT_EQ(folder.files["inventory.txt"], "das blank journal\ndas tire\ndas stamp\n");

@@ -33,8 +33,12 @@ inline void checkSaveLoads(std::string_view packed, const std::filesystem::path&
     require(game.userSettings.currentJournalPage <= std::max<long>(1, std::ssize(game.unlockedJournalPages)),
             "the journal opens on a locked page");
     require(!game.texts()[game.currentHint].empty(), "no current hint");
-    for (const Item item : game.inv.items())
-        require(game.inv.nameOf(item, game.texts()).itemView.value_or(1) <= 20, "no such item view");
+    const auto& items = game.inv.items();
+    require(items.front() == invBlankJournal, "the satchel does not start with the journal");
+    for (auto item = items.begin(); item != items.end(); ++item) {
+        require(std::find(std::next(item), items.end(), *item) == items.end(), "an item is held twice");
+        require(game.inv.nameOf(*item, game.texts()).itemView.value_or(1) <= 20, "no such item view");
+    }
 
     game.saveUserSettings();
     game.saveGameData();

@@ -109,7 +109,7 @@ void expectView(const Game& game, std::string_view name) {
 
 void expectSelected(const Game& game, std::string_view name) {
     const auto held = game.hud.currentInv();
-    expectEqual("selected", name, !held ? "none" : Inventory::isStray(*held) ? "a stray" : identifierOf(*held));
+    expectEqual("selected", name, held ? identifierOf(*held) : "none");
 }
 
 void expectSound(Player& player, std::string_view name) {
