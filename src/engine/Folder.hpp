@@ -25,6 +25,9 @@ public:
 
     /// Returns when the files' names, as they now stand, are on the disk.
     virtual void flush() = 0;
+
+    /// Where the files are, as the player would look for them.
+    virtual std::string location() const = 0;
 };
 
 } // namespace vellmoor

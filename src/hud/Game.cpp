@@ -1,19 +1,21 @@
 #include "hud/Game.hpp"
 
+#include <utility>
+
 namespace vellmoor {
 
 Game::Game(Engine& engine, Folder& saves, const std::filesystem::path& assets, SceneCatalogue scenes)
     : engine(engine), assets(assets), screen(engine.system.device()),
       saved(saves, assets / "text", engine.system.device().language), sound(engine, saved.userSettings),
-      music(engine, saved.userSettings), root(engine.stage.root.addGroup()), director(engine),
+      music(engine, saved.userSettings), saves(saves), root(engine.stage.root.addGroup()), director(engine),
       stagehand(root, screen, saved, std::move(scenes), *this), hud(*this, root) {
     stagehand.setListener(hud);
     stagehand.changeScene("tolk");
     hud.changeHUDfromGameToMenu();
     if (screen.isDesktop) showCursor();
 
-    saved.commit();
-    engine.clock.afterEachEvent = [this] { saved.commit(); };
+    commit();
+    engine.clock.afterEachEvent = [this] { commit(); };
 }
 
 Game::~Game() {
@@ -36,6 +38,11 @@ void Game::resetGame() {
 void Game::changeLanguage(Language language) {
     saved.changeLanguage(language);
     hud.setInventoryItems();
+}
+
+void Game::commit() {
+    if (saved.commit() || std::exchange(savingHasFailed, true)) return;
+    hud.tellThatNothingIsSaved(saves.location());
 }
 
 void Game::showCursor() {

@@ -40,7 +40,12 @@ public:
     bool fromTOLK = true;
 
 private:
+    /// Saves what the last event changed, and tells the player the first time that this fails.
+    void commit();
     void showCursor();
+
+    const Folder& saves;
+    bool savingHasFailed = false;
 
     Group& root;
     Director director;

@@ -112,6 +112,19 @@ void Hud::takeNote(JournalPage page) {
     if (game.saved.unlockJournalPage(page)) journalEntry->play();
 }
 
+void Hud::tellThatNothingIsSaved(const std::string& folder) {
+    constexpr Duration readingTime = 12s; // Two lines, and a path to note down.
+    const double u = game.screen.retinaMultiplier;
+    Group& band = layer.addGroup({game.screen.size.x / 2, game.screen.size.y});
+    Rectangle& backing = band.addRectangle({}, {}, black);
+    Label& label = band.addLabel(game.texts()[Ui::cannotSave] + '\n' + folder,
+                                 {game.myFont(), 14 * u, 600 * u, Align::centre}, {0, -10 * u});
+    backing.size = {game.screen.size.x, label.size.y + 20 * u};
+    backing.alpha = 0.85;
+    backing.anchor = label.anchor = {0.5, 1};
+    director.animate(band, 1000ms).fadeTo(0).after(readingTime).then([&band] { band.clear(); });
+}
+
 void Hud::doSuperItemTutuorial() {
     const Node* gnome = satchel_->iconOnPage(invGardenGnome);
     // A quick player can be on the way out before the lesson begins, and it must not follow them.

@@ -71,6 +71,9 @@ public:
     void releaseText();
     /// The text that was popped last, even if it has gone.
     std::optional<Text> lastText() const;
+    /// Tells the player, across the bottom of the screen and over everything, that the game cannot be saved in this
+    /// folder. Play goes on underneath.
+    void tellThatNothingIsSaved(const std::string& folder);
 
     /// Unlocks a journal page, and holds `busy` while the pen writes it. Does nothing the second time.
     void takeNote(JournalPage page);

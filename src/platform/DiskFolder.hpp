@@ -19,6 +19,7 @@ public:
     void rename(const std::string& from, const std::string& to) override;
     void remove(const std::string& name) override;
     void flush() override;
+    std::string location() const override { return path.string(); }
 
 private:
     std::filesystem::path path;

@@ -16,14 +16,18 @@ void MemoryFolder::injectFault(Fault kind, int steps) {
     stepsLeft = steps;
 }
 
-void MemoryFolder::step(const std::string& name) {
+void MemoryFolder::step(const std::string& name, bool changes) {
     if (!stepsLeft) return;
     const int left = (*stepsLeft)--;
-    if (left == 0 || (left < 0 && fault == Fault::death)) fail(std::errc::io_error, name);
+    if (fault == Fault::readOnly) {
+        if (left <= 0 && changes) fail(std::errc::read_only_file_system, name);
+    } else if (left == 0 || (left < 0 && fault == Fault::death)) {
+        fail(std::errc::io_error, name);
+    }
 }
 
 std::optional<std::string> MemoryFolder::read(const std::string& name) {
-    step(name);
+    step(name, false);
     if (unreadable.contains(name)) fail(std::errc::permission_denied, name);
     const auto file = files.find(name);
     return file == files.end() ? std::nullopt : std::optional(file->second);

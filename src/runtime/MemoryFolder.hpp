@@ -11,8 +11,9 @@ namespace vellmoor {
 class MemoryFolder final : public Folder {
 public:
     enum class Fault {
-        failure, ///< One step fails, as on a disk that is full for a moment.
-        death,   ///< That step and every later one fail, which leaves the files as a killed process would.
+        failure,  ///< One step fails, as on a disk that is full for a moment.
+        death,    ///< That step and every later one fail, which leaves the files as a killed process would.
+        readOnly, ///< That change and every later one fail, but the files can still be read.
     };
 
     /// Lets `steps` more operations succeed before the fault. A write that is hit leaves half its content.
@@ -25,12 +26,13 @@ public:
     void rename(const std::string& from, const std::string& to) override;
     void remove(const std::string& name) override;
     void flush() override;
+    std::string location() const override { return "memory"; }
 
     std::map<std::string, std::string> files;
     std::set<std::string> unreadable;
 
 private:
-    void step(const std::string& name);
+    void step(const std::string& name, bool changes = true);
 
     Fault fault = Fault::failure;
     std::optional<int> stepsLeft;

@@ -132,18 +132,21 @@ void SavedGame::mark(SaveFile file) {
     commitIsDue = true;
 }
 
-void SavedGame::commit() {
-    if (!std::exchange(commitIsDue, false)) return;
+bool SavedGame::commit() {
+    if (!std::exchange(commitIsDue, false)) return true;
 
     std::map<SaveFile, std::string> files;
     for (const SaveFile file : marked)
         if (!untouchable.contains(file)) files.emplace(file, serialize(file));
     try {
         store.write(files);
-        marked.clear();
     } catch (const std::system_error& error) {
         warn(std::string("cannot save the game: ") + error.what());
+        return false;
     }
+    const bool allSaved = files.size() == marked.size();
+    marked.clear();
+    return allSaved;
 }
 
 std::string SavedGame::serialize(SaveFile file) const {

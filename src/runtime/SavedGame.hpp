@@ -55,8 +55,9 @@ public:
     /// A new game with the same volumes and language.
     void reset();
 
-    /// If the disk fails, the old files stand, standard error is told, and the next save tries again.
-    void commit();
+    /// If the disk fails, the old files stand, standard error is told, and the next save tries again. False if any
+    /// change is not on the disk, for that reason or because its file could not be read.
+    bool commit();
 
 private:
     std::optional<std::string> load(SaveFile file);

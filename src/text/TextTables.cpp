@@ -18,7 +18,7 @@ std::vector<int> rowsUpTo(int last) {
 }
 
 std::vector<int> uiRows() {
-    auto rows = rowsUpTo(rowOf(Ui::flipTutorialDesktop));
+    auto rows = rowsUpTo(rowOf(Ui::cannotSave));
     std::erase_if(rows, [](int row) { return row > rowOf(Ui::nextHintIn) && row < rowOf(Ui::instructions); });
     return rows;
 }

@@ -52,6 +52,7 @@ enum class Ui {
     otherGamesHeaderDesktop = 53,
     continuePromptDesktop = 54,
     flipTutorialDesktop = 55,
+    cannotSave = 56, ///< Followed by the save folder, on a line of its own.
 };
 
 } // namespace vellmoor

@@ -150,6 +150,23 @@ TEST_F(HudTest, ATextLivesByItsOwnClock) {
     EXPECT_FALSE(showsAfter(0ms));
 }
 
+TEST_F(HudTest, AGameThatCannotBeSavedSaysSoOnceAndWherePlayingOn) {
+    testing::internal::CaptureStderr();
+    saves.files.clear();
+    saves.injectFault(MemoryFolder::Fault::readOnly, 0);
+    play("launch\n wait 1000"); // A first start, which writes every file.
+    const std::string notice = game().texts()[Ui::cannotSave] + "\nmemory";
+    EXPECT_TRUE(labelSaying(notice));
+
+    hud().startHintCountdown(); // Which saves every second.
+    play("wait 14000");
+    EXPECT_FALSE(labelSaying(notice));
+    stagehand().changeScene("map", fade);
+    play("settle\n expect scene map");
+    EXPECT_FALSE(labelSaying(notice));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("cannot save the game"));
+}
+
 TEST_F(HudTest, TheHintCountdownRunsTenMinutesAcrossARestart) {
     hud().startHintCountdown();
     play("set hint 1 done\n wait 100000");

@@ -24,7 +24,7 @@ inline auto allItems() { return rowsFrom(Item{1}, Item{itemCount}); }
 inline auto allTexts() { return rowsFrom(Text{1}, Text{textCount}); }
 inline auto allHints() { return rowsFrom(Hint{1}, Hint{hintCount}); }
 inline auto allUi() {
-    std::vector<Ui> rows = rowsFrom(Ui::gameTitle, Ui::flipTutorialDesktop);
+    std::vector<Ui> rows = rowsFrom(Ui::gameTitle, Ui::cannotSave);
     std::erase_if(rows, [](Ui row) { return row > Ui::nextHintIn && row < Ui::instructions; });
     return rows;
 }

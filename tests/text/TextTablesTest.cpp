@@ -62,7 +62,7 @@ TEST_P(Translation, LeavesNoSentenceInEnglish) {
     if (GetParam() == english) return;
     for (const Text text : allTexts()) EXPECT_NE(texts[text], original[text]);
     for (const Hint hint : allHints()) EXPECT_NE(texts[hint], original[hint]);
-    for (const Ui row : rowsFrom(Ui::newGame, Ui::flipTutorialDesktop)) EXPECT_NE(texts[row], original[row]);
+    for (const Ui row : rowsFrom(Ui::newGame, Ui::cannotSave)) EXPECT_NE(texts[row], original[row]);
 }
 
 /// The English wrong-item texts read "The " and the name, so a name must not bring a capital or an article of its own.
