@@ -15,8 +15,7 @@ public:
 
 private:
     void putBunniesDown() {
-        updateInventory(invDustBunnies, removeAndClose);
-        remember(gameData.dustBunniesOnShelf);
+        useUp(invDustBunnies, gameData.dustBunniesOnShelf);
         playSFX("vm2_sfx_place_dust_bunnies");
         bunnies.show();
     }
