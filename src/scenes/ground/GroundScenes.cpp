@@ -17,6 +17,7 @@ SceneMaker makeCleaningRobot;
 SceneMaker makeLivingRoom;
 SceneMaker makeSockPillow;
 SceneMaker makeShipBottle;
+SceneMaker makeMancala;
 
 void addGroundScenes(SceneCatalogue& scenes) {
     scenes.add("vm2_foyer", makeFoyer);
@@ -32,6 +33,7 @@ void addGroundScenes(SceneCatalogue& scenes) {
     scenes.add("vm2_livingroom", makeLivingRoom);
     scenes.add("vm2_closeup_sockpillow", makeSockPillow);
     scenes.add("vm2_closeup_shipbottle", makeShipBottle);
+    scenes.add("vm2_closeup_mancala", makeMancala);
 }
 
 } // namespace vellmoor

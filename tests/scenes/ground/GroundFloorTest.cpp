@@ -138,6 +138,16 @@ TEST_F(GroundFloor, TheLivingRoomRingsTheDoorbellOnceOnTheWayToTheHall) {
     EXPECT_EQ(goIn(), "vm2_foyer");
 }
 
+TEST_F(GroundFloor, AMancalaSwapIsSavedAtTheTapStoneByStone) {
+    player.enter("vm2_closeup_mancala");
+    player.tap("stone3");
+    player.tap("stone9");
+    const auto saved = GameData::parse(saves.read("gamedata.txt").value());
+    EXPECT_EQ(saved.mancalaPiecePos[2], 9);
+    EXPECT_EQ(saved.mancalaPiecePos[8], 3);
+    EXPECT_EQ(saved.mancalaPiecePos[0], 1);
+}
+
 TEST_F(GroundFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissing) {
     using Flags = std::vector<bool GameData::*>;
     // Every show of these scenes still to come, and every one of them done.
