@@ -41,7 +41,7 @@ struct Soundscape {
 };
 
 /// Sound effects, by their names without ".wav". Each `factor` multiplies the player's effects volume.
-/// Loops and packages outlast the scene that started them.
+/// Loops and packages outlast the scene that started them, until a soundscape leaves them out.
 class Sound {
 public:
     Sound(Engine& engine, const UserSettings& settings);
