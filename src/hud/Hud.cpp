@@ -118,7 +118,7 @@ void Hud::tellThatNothingIsSaved(const std::string& folder) {
     Group& band = layer.addGroup({game.screen.size.x / 2, game.screen.size.y});
     Rectangle& backing = band.addRectangle({}, {}, black);
     Label& label = band.addLabel(game.texts()[Ui::cannotSave] + '\n' + folder,
-                                 {game.myFont(), 14 * u, 600 * u, Align::centre}, {0, -10 * u});
+                                 {game.myFont(), 15 * u, 450 * u, Align::centre}, {0, -10 * u});
     backing.size = {game.screen.size.x, label.size.y + 20 * u};
     backing.alpha = 0.85;
     backing.anchor = label.anchor = {0.5, 1};

@@ -72,7 +72,7 @@ TEST_P(Typesetting, CaptionsFitTheirButtonsAndPanels) {
     expectFit({superItemHeading, continuePromptTouch, continuePromptDesktop}, {17, 350, 1});
     expectFit({superItemBody}, {17, 350, 2});
     expectFit({otherGamesHeaderTouch, otherGamesHeaderDesktop}, {30, 650, 2});
-    expectFit({cannotSave}, {14, 600, 2}); // The folder goes on a third line.
+    expectFit({cannotSave}, {15, 450, 3}); // The folder goes on a line below.
     // Whatever else there is goes across the screen, as the instructions do.
     for (const Ui row : allUi()) expectFits(texts[row], {30, 700, 3});
 }
