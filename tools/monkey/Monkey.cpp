@@ -71,6 +71,8 @@ void Monkey::checkThereIsAWayOn() {
     const std::string scene = stagehand.sceneName();
     for (int attempt = 0; attempt < 600; ++attempt) {
         if (stagehand.sceneName() != scene) return;
+        // A touch while a show holds the lock is no try at all: the way on may be just where it landed.
+        if (player.game().engine.busy) perform("settle");
         act();
     }
     throw std::runtime_error("found no way on from " + scene);
