@@ -15,12 +15,14 @@ public:
         duster.anchor = {0.76, 0.27};
         duster.show(!gameData.featherDusterTaken);
         if (gameData.libraryRobotOff) slumped();
-        addImage("vm2_closeup_robot_eyeshadow.png", sceneCentre);
+        // The visor's rim and its shade, over the shutters.
+        addImage("vm2_closeup_robot_eyeshadow.png", visor);
         everywhere("robot").onTap([this] { tap(); });
         if (!gameData.libraryRobotOff) keepCleaning();
     }
 
 private:
+    static constexpr Vec2 visor{664, 67};
     static constexpr Vec2 armSlumped{-60, 200};
     static constexpr double armSlumpedAngle = -20;
     static constexpr Vec2 dusterDropped{310, 280};
