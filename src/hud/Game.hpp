@@ -38,6 +38,8 @@ public:
 
     /// The main menu has not yet played its opening in this run.
     bool fromTOLK = true;
+    /// Raised while a change runs that must follow its show, and so is saved from a timer or a completion on purpose.
+    Lock savingAfterShow;
 
 private:
     /// Saves what the last event changed, and tells the player the first time that this fails.

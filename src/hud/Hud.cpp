@@ -85,14 +85,16 @@ void Hud::makeWayFor(std::string_view scene) {
 
 std::optional<Item> Hud::currentInv() const { return satchel_->selection(); }
 
-void Hud::updateInventory(Item item, Duration delay) { satchel_->add(item, delay); }
+void Hud::updateInventory(Item item, Duration delay, const SavedAt& where) { satchel_->add(item, delay, where); }
 
-void Hud::updateInventory(Item item, Removal removal, Duration delay) {
-    if (removal == removeAndClose) satchel_->removeAndClose(item, delay);
-    else satchel_->removeAndKeep(item, delay);
+void Hud::updateInventory(Item item, Removal removal, Duration delay, const SavedAt& where) {
+    if (removal == removeAndClose) satchel_->removeAndClose(item, delay, where);
+    else satchel_->removeAndKeep(item, delay, where);
 }
 
-void Hud::updateInventory(Item item, Item replacement, Duration delay) { satchel_->replace(item, replacement, delay); }
+void Hud::updateInventory(Item item, Item replacement, Duration delay, const SavedAt& where) {
+    satchel_->replace(item, replacement, delay, where);
+}
 
 void Hud::raiseInventory() { satchel_->open(); }
 
@@ -108,8 +110,8 @@ void Hud::releaseText() { textPop->release(); }
 
 std::optional<Text> Hud::lastText() const { return textPop->last(); }
 
-void Hud::takeNote(JournalPage page) {
-    if (game.saved.unlockJournalPage(page)) journalEntry->play();
+void Hud::takeNote(JournalPage page, const SavedAt& where) {
+    if (game.saved.unlockJournalPage(page, where)) journalEntry->play();
 }
 
 void Hud::tellThatNothingIsSaved(const std::string& folder) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/SavedGame.hpp"
 #include "stagehand/Stagehand.hpp"
 #include "text/Item.hpp"
 #include "text/Text.hpp"
@@ -51,10 +52,10 @@ public:
     /// The selected item.
     std::optional<Item> currentInv() const;
     /// Adds an item, and opens the satchel to show it.
-    void updateInventory(Item item, Duration delay = 0ms);
-    void updateInventory(Item item, Removal removal, Duration delay = 0ms);
+    void updateInventory(Item item, Duration delay = 0ms, const SavedAt& where = SavedAt::current());
+    void updateInventory(Item item, Removal removal, Duration delay = 0ms, const SavedAt& where = SavedAt::current());
     /// Turns an item into another, in its place.
-    void updateInventory(Item item, Item replacement, Duration delay = 0ms);
+    void updateInventory(Item item, Item replacement, Duration delay = 0ms, const SavedAt& where = SavedAt::current());
     void raiseInventory();
     /// Also clears the selection.
     void lowerInventory();
@@ -76,7 +77,7 @@ public:
     void tellThatNothingIsSaved(const std::string& folder);
 
     /// Unlocks a journal page, and holds `busy` while the pen writes it. Does nothing the second time.
-    void takeNote(JournalPage page);
+    void takeNote(JournalPage page, const SavedAt& where = SavedAt::current());
     /// Points the player at the gnome in the open satchel. Set `superItemTutorialIsActive` when the gnome is taken.
     void doSuperItemTutuorial();
 

@@ -84,9 +84,9 @@ void Satchel::slideTo(double y, Ease ease) {
         director.animate(inventoryGroup, Duration(std::lround(150 + 50 * u))).yTo(game.screen.size.y + y).ease(ease);
 }
 
-void Satchel::add(Item item, Duration delay) {
+void Satchel::add(Item item, Duration delay, const SavedAt& where) {
     game.saved.inv.add(item);
-    changed(delay, [this] {
+    changed(delay, where, [this] {
         open();
         if (icons.empty()) return;
         turnTo(static_cast<int>(icons.size() - 1) / pageLength);
@@ -95,32 +95,32 @@ void Satchel::add(Item item, Duration delay) {
     });
 }
 
-void Satchel::removeAndClose(Item item, Duration delay) {
+void Satchel::removeAndClose(Item item, Duration delay, const SavedAt& where) {
     game.saved.inv.remove(item);
-    changed(delay, [this] {
+    changed(delay, where, [this] {
         rebuild();
         close();
     });
 }
 
-void Satchel::removeAndKeep(Item item, Duration delay) {
+void Satchel::removeAndKeep(Item item, Duration delay, const SavedAt& where) {
     page = pageOf(item).value_or(page);
     game.saved.inv.remove(item);
-    changed(delay, [this] { redrawAt(page); });
+    changed(delay, where, [this] { redrawAt(page); });
 }
 
-void Satchel::replace(Item item, Item replacement, Duration delay) {
+void Satchel::replace(Item item, Item replacement, Duration delay, const SavedAt& where) {
     page = pageOf(item).value_or(0);
     game.saved.inv.replace(item, replacement);
-    changed(delay, [this, replacement] {
+    changed(delay, where, [this, replacement] {
         redrawAt(page);
         popIn(iconOnPage(replacement));
     });
 }
 
-void Satchel::changed(Duration delay, std::function<void()> redraw) {
+void Satchel::changed(Duration delay, const SavedAt& where, std::function<void()> redraw) {
     clearSelection();
-    game.saved.saveInventory();
+    game.saved.saveInventory(where);
     director.after(delay, std::move(redraw));
 }
 

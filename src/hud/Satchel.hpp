@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hud/ItemIcon.hpp"
+#include "runtime/SavedGame.hpp"
 
 namespace vellmoor {
 
@@ -20,10 +21,10 @@ public:
     bool isSliding() const { return slide.isPending(); }
 
     // Each changes and saves the list at once, and shows the change after the delay.
-    void add(Item item, Duration delay);
-    void removeAndClose(Item item, Duration delay);
-    void removeAndKeep(Item item, Duration delay);
-    void replace(Item item, Item replacement, Duration delay);
+    void add(Item item, Duration delay, const SavedAt& where);
+    void removeAndClose(Item item, Duration delay, const SavedAt& where);
+    void removeAndKeep(Item item, Duration delay, const SavedAt& where);
+    void replace(Item item, Item replacement, Duration delay, const SavedAt& where);
 
     std::optional<Item> selection() const { return selection_; }
     void select(Item item);
@@ -43,7 +44,7 @@ private:
     void addBackground();
     Image& addArrow(std::string name, double x, int step);
     void slideTo(double y, Ease ease);
-    void changed(Duration delay, std::function<void()> redraw);
+    void changed(Duration delay, const SavedAt& where, std::function<void()> redraw);
     std::optional<int> pageOf(Item item) const;
     void redrawAt(int newPage);
     void turnTo(int newPage);

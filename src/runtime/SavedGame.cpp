@@ -25,6 +25,11 @@ std::optional<int> lastNumber(std::string_view file, int lowest, int highest) {
     return number && lowest <= *number && *number <= highest ? number : std::nullopt;
 }
 
+bool isStory(SaveFile file) {
+    return file == SaveFile::gameData || file == SaveFile::inventory || file == SaveFile::removedHints ||
+           file == SaveFile::journalPages;
+}
+
 /// These three only make sense together: one of them rewritten without the others could leave the game unwinnable.
 bool isVital(SaveFile file) {
     return file == SaveFile::userData || file == SaveFile::gameData || file == SaveFile::inventory;
@@ -89,17 +94,17 @@ void SavedGame::saveMapLocation(MapLocation location) {
     saveUserSettings();
 }
 
-bool SavedGame::unlockJournalPage(JournalPage page) {
+bool SavedGame::unlockJournalPage(JournalPage page, SavedAt where) {
     if (!addOnce(unlockedJournalPages, page)) return false;
-    mark(SaveFile::journalPages);
+    mark(SaveFile::journalPages, where);
     userSettings.currentJournalPage = static_cast<int>(unlockedJournalPages.size());
     saveUserSettings();
     return true;
 }
 
-void SavedGame::markHintDone(Hint hint) {
+void SavedGame::markHintDone(Hint hint, SavedAt where) {
     removedHints.markDone(hint);
-    mark(SaveFile::removedHints);
+    mark(SaveFile::removedHints, where);
     if (hintTimeRemaining == 0ms) advanceHint();
 }
 
@@ -127,9 +132,10 @@ void SavedGame::reset() {
     for (const SaveFile file : allSaveFiles) mark(file);
 }
 
-void SavedGame::mark(SaveFile file) {
+void SavedGame::mark(SaveFile file, const SavedAt& where) {
     marked.insert(file);
     commitIsDue = true;
+    if (onStorySaved && isStory(file)) onStorySaved(file, where);
 }
 
 bool SavedGame::commit() {

@@ -9,9 +9,14 @@
 #include "text/TextTables.hpp"
 
 #include <chrono>
+#include <functional>
 #include <set>
+#include <source_location>
 
 namespace vellmoor {
+
+/// The line of code that saves a change, for the check that finds one saved too late.
+using SavedAt = std::source_location;
 
 /// How long the player waits between two hints.
 inline constexpr std::chrono::milliseconds hintDelay = std::chrono::minutes(10);
@@ -37,8 +42,8 @@ public:
     const TextTables& texts() const { return *texts_; }
 
     void saveUserSettings() { mark(SaveFile::userData); }
-    void saveGameData() { mark(SaveFile::gameData); }
-    void saveInventory() { mark(SaveFile::inventory); }
+    void saveGameData(SavedAt where = SavedAt::current()) { mark(SaveFile::gameData, where); }
+    void saveInventory(SavedAt where = SavedAt::current()) { mark(SaveFile::inventory, where); }
     void saveHintTimeRemaining() { mark(SaveFile::hintTime); }
 
     // These change the game and save it.
@@ -46,9 +51,9 @@ public:
     /// Records a visit, and makes the place the current one.
     void saveMapLocation(MapLocation location);
     /// Makes a new page the current one. False if it was unlocked already.
-    bool unlockJournalPage(JournalPage page);
+    bool unlockJournalPage(JournalPage page, SavedAt where = SavedAt::current());
     /// The next pending step becomes the current hint at once, unless the countdown is running.
-    void markHintDone(Hint hint);
+    void markHintDone(Hint hint, SavedAt where = SavedAt::current());
     /// Makes the earliest pending step the current hint.
     void advanceHint();
     void changeLanguage(Language language);
@@ -59,12 +64,17 @@ public:
     /// change is not on the disk, for that reason or because its file could not be read.
     bool commit();
 
+    /// Told of each change to the story (its slots, the satchel, the hint guide's steps, the journal) as it is
+    /// saved, with the line that saved it. The game leaves it empty. The tests check through it that a tap saves its
+    /// whole step before anything moves, so that a game killed during the show finds the step done.
+    std::function<void(SaveFile, const SavedAt&)> onStorySaved;
+
 private:
     std::optional<std::string> load(SaveFile file);
     void loadProgress();
     void loadHints();
     std::string serialize(SaveFile file) const;
-    void mark(SaveFile file);
+    void mark(SaveFile file, const SavedAt& where = SavedAt::current());
 
     SaveStore store;
     std::filesystem::path textFolder;

@@ -77,7 +77,7 @@ void Stagehand::begin(std::string name, Transition transition) {
 
     // Started first, so that an animation of the new scene that is just as long finds the transition over.
     play(transition);
-    incoming = &nextView.adopt((*catalogue.find(sceneName_))(game));
+    incoming = &nextView.adopt(build(*catalogue.find(sceneName_)));
     incoming->comeIn();
 }
 
@@ -141,8 +141,15 @@ bool Stagehand::showInventoryPop(std::string_view name) {
     director.animate(invPopUpView, itemViewFadeTime).fadeTo(1);
     director.animate(invPopUpView, itemViewOpeningTime).scaleTo(1).ease(Ease::outElastic).holdingBusy();
     itemViewName = name;
-    itemView = &invPopUpView.adopt((*factory)(game));
+    itemView = &invPopUpView.adopt(build(*factory));
     return true;
+}
+
+std::unique_ptr<Scene> Stagehand::build(const SceneCatalogue::Factory& factory) {
+    isBuilding = true;
+    auto scene = factory(game);
+    isBuilding = false;
+    return scene;
 }
 
 void Stagehand::hideInventoryPop() {

@@ -48,6 +48,9 @@ public:
     /// The scene on show, which is the old one until a transition ends. Null before the first.
     Scene* currentScene() const { return current; }
     bool isChangingScene() const { return static_cast<bool>(transitionHold); }
+    /// A scene or a view is being built. What it saves then is its arrival's, which is a step of its own, whatever
+    /// called for it.
+    bool isBuildingAScene() const { return isBuilding; }
     bool isCloseUp() const;
     /// Where the journal, the map and the hint guide close back to.
     const std::string& returnScene() const { return returnScene_; }
@@ -67,6 +70,7 @@ private:
     void coverWith(Color color);
     void endTransition();
     void forgetItemView();
+    std::unique_ptr<Scene> build(const SceneCatalogue::Factory& factory);
 
     Engine& engine;
     SavedGame& saved;
@@ -87,6 +91,7 @@ private:
     std::string returnScene_;
     std::string itemViewName;
     Hold transitionHold;
+    bool isBuilding = false;
     Director director{engine};
 };
 

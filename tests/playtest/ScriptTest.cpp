@@ -1,6 +1,8 @@
 #include "folders/BuildFolders.hpp"
 #include "support/StandInGame.hpp"
 
+#include <fmt/format.h>
+
 namespace vellmoor {
 namespace {
 
@@ -40,6 +42,55 @@ TEST_F(ScriptTest, AMissingFileOrAStuckLockIsAFailure) {
     const Hold stuck = game().engine.busy.hold();
     EXPECT_EQ(tryScript("settle"),
               "script:1: expected busy to stay free, found vm2_foyer with busy at 1 after a minute");
+}
+
+TEST_F(ScriptTest, AStoryChangeSavedAfterItsTouchFailsWithWhereItWasSaved) {
+    Scene& scene = *stagehand().currentScene();
+    SavedGame& saved = game().saved;
+    struct LateSave {
+        std::function<Timer()> plant;
+        std::string_view what;
+        int scriptLine; ///< A frame callback runs in the step of the tap.
+    };
+    const std::uint_least32_t firstSave = std::source_location::current().line() + 1;
+    const auto saveSlots = [&] { saved.saveGameData(); };
+    const auto finishStep = [&] { saved.markHintDone(Hint{2}); };
+    const auto saveSatchel = [&] { saved.saveInventory(); };
+    const LateSave lateSaves[] = {
+        {[&] { return scene.animate(scene, 100ms).then(saveSlots); },
+         "gamedata.txt saved from an animation's completion", 2},
+        {[&] { return scene.after(100ms, finishStep); }, "removedhints.txt saved from a timer", 2},
+        {[&] { return scene.eachFrame(saveSatchel); }, "inventory.txt saved from a frame callback", 1},
+    };
+    Rectangle& button = scene.hotspot("button", sceneCentre, {100, 100});
+    Timer planted;
+    for (std::uint_least32_t row = 0; const LateSave& late : lateSaves) {
+        button.onTap([&] { planted = late.plant(); });
+        EXPECT_EQ(tryScript("tap button\nwait 200"),
+                  fmt::format("script:{}: expected each step saved whole in its touch, found {} at "
+                              "tests/playtest/ScriptTest.cpp:{}",
+                              late.scriptLine, late.what, firstSave + row++));
+        planted.cancel();
+    }
+
+    // The same saves in the touch itself, or marked as following their show, are the step.
+    button.onTap([&] { saved.saveGameData(); });
+    play("tap button\nwait 200");
+    button.onTap([&] {
+        scene.animate(scene, 100ms).then([&] {
+            const Hold onPurpose = game().savingAfterShow.hold();
+            saved.saveGameData();
+        });
+    });
+    play("tap button\nwait 200");
+}
+
+TEST_F(ScriptTest, AHoldOnATimerThatRepeatsForEverStopsThePlay) {
+    Scene& scene = *stagehand().currentScene();
+    scene.hotspot("button", sceneCentre, {100, 100}).onTap([&] { scene.every(1s, [] {}).holdingBusy(); });
+    EXPECT_THAT(tryScript("tap button"),
+                testing::Optional(testing::StartsWith("script:1: expected the game to play on, found a hold on a "
+                                                      "timer or a listener that is called for ever")));
 }
 
 TEST_F(ScriptTest, ATapByNameFindsTheCornerThatIsNotCovered) {

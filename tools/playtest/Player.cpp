@@ -15,6 +15,27 @@ constexpr Steps patience = 60s;
 /// Scene units a frame.
 constexpr double dragSpeed = 4;
 
+std::string_view nameOf(Clock::Cause cause) {
+    using enum Clock::Cause;
+    switch (cause) {
+    case none: return "outside any event";
+    case touch: return "a touch";
+    case completion: return "an animation's completion";
+    case timer: return "a timer";
+    case frame: return "a frame callback";
+    case mouse: return "a mouse listener";
+    }
+    return "somewhere unknown";
+}
+
+/// A path in the project from its top folder. The compiler cache gives the compiler such paths from the build folder.
+std::string_view fromProject(std::string_view path) {
+    constexpr std::string_view project = VELLMOOR_SOURCE_DIR "/";
+    if (path.starts_with(project)) path.remove_prefix(project.size());
+    while (path.starts_with("../")) path.remove_prefix(3);
+    return path;
+}
+
 std::string listReachable(Engine& engine) {
     std::vector<std::string_view> names;
     for (const Node* area : touchAreas(engine))
@@ -34,6 +55,7 @@ void Player::launch() {
     engine.reset();
     engine = std::make_unique<Engine>(witness.platform(), seed);
     game_ = std::make_unique<Game>(*engine, saves, assets, scenes);
+    game_->saved.onStorySaved = [this](SaveFile file, const SavedAt& where) { noteSave(file, where); };
     checkNothingIsMissing();
 }
 
@@ -163,10 +185,25 @@ bool Player::heard(std::string_view sound) const {
 void Player::step() {
     game().engine.step();
     checkNothingIsMissing();
+    checkStepsAreWhole();
 }
 
 void Player::checkNothingIsMissing() {
     if (!witness.missing.empty()) throw PlayError(std::exchange(witness.missing, {}).front(), "no such file");
+}
+
+/// A change saved by anything but a touch may be lost to a kill after the touch, and leave its step half done.
+void Player::noteSave(SaveFile file, const SavedAt& where) {
+    const Clock::Cause cause = engine->clock.cause();
+    if (cause == Clock::Cause::touch || cause == Clock::Cause::none || game_->savingAfterShow ||
+        game_->stagehand.isBuildingAScene())
+        return;
+    lateSaves.push_back(fmt::format("{} saved from {} at {}:{}", fileName(file), nameOf(cause),
+                                    fromProject(where.file_name()), where.line()));
+}
+
+void Player::checkStepsAreWhole() {
+    if (!lateSaves.empty()) throw PlayError("each step saved whole in its touch", std::exchange(lateSaves, {}).front());
 }
 
 void Player::waitUntil(std::string_view what, const std::function<bool()>& happened) {

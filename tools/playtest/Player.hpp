@@ -8,7 +8,8 @@ namespace vellmoor {
 
 /// Plays the real game by real touches, on a clock that runs as fast as it can.
 ///
-/// Whatever cannot be done throws a `PlayError`, and so does any picture or sound that the game fails to find.
+/// Whatever cannot be done throws a `PlayError`, and so does any picture or sound that the game fails to find, and any
+/// change to the story that is saved later than the touch that made it, unless the scene marked it so.
 class Player {
 public:
     Player(Platform platform, Folder& saves, std::filesystem::path assets, SceneCatalogue scenes,
@@ -47,6 +48,8 @@ public:
 private:
     void step();
     void checkNothingIsMissing();
+    void noteSave(SaveFile file, const SavedAt& where);
+    void checkStepsAreWhole();
     void waitUntil(std::string_view what, const std::function<bool()>& happened);
     void tapOnStage(Vec2 point);
     void press(Vec2 stagePoint);
@@ -60,6 +63,7 @@ private:
     std::uint64_t seed;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<Game> game_;
+    std::vector<std::string> lateSaves;
 };
 
 } // namespace vellmoor

@@ -27,8 +27,8 @@ inline constexpr Combination combinations[] = {
      .done = &GameData::fishFoodCanOpened, .step = Hint::openFishFood,
      .changed = invMagicFishFoodSuperItem, .result = invMagicFishFood, .shown = 300ms, .heard = 300ms,
      .sound = "vm2_sfx_open_fishfood"},
-    // The wrench leaves the satchel only at the end of the show.
-    {.subject = invTricycle, .tool = invWrench, .usedUp = std::nullopt,
+    // The wrench stays on show until the wheel is off.
+    {.subject = invTricycle, .tool = invWrench, .usedUp = invWrench, .spentAfter = 3400ms,
      .spot = "tricycle", .at = {0, -40}, .size = {600, 500}, .description = Text::tricycleWheelBolted,
      .done = &GameData::tricycleWheelRemoved, .step = Hint::removeTricycleWheel,
      .changed = invTricycle, .result = invTricycleWheel, .shown = 2500ms, .heard = 3000ms,

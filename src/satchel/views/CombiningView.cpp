@@ -10,7 +10,7 @@ CombiningView::CombiningView(Game& game, const Combination& row) : ItemView(game
 
 void CombiningView::work() {
     if (combination.step) markHintDone(*combination.step);
-    if (combination.usedUp) updateInventory(*combination.usedUp, removeAndKeep);
+    if (combination.usedUp) updateInventory(*combination.usedUp, removeAndKeep, combination.spentAfter);
     changeInSatchel();
     remember(gameData.*combination.done);
 

@@ -11,6 +11,8 @@ struct Combination {
     Item tool;
     /// What leaves the satchel, which stays open. Most tools are spent; a knife is not.
     std::optional<Item> usedUp;
+    /// How long the spent tool stays on show in the satchel: it is spent in the tap all the same.
+    Duration spentAfter{};
     /// Where the item takes the tool, and what a play script calls it.
     std::string_view spot;
     Vec2 at;

@@ -19,8 +19,7 @@ private:
         animate(tricycle, 200ms).fadeTo(0).after(1400ms);
         animate(wheel, 200ms).fadeTo(1).after(1400ms);
         animate(wheel, 2000ms).moveTo({0, -50}).scaleTo(1).ease(Ease::outElastic).after(1400ms);
-        // A player who quits before this keeps the wrench, which does no harm.
-        after(3400ms, [this] { updateInventory(invWrench, removeAndKeep); }).holdingBusy();
+        holdBusyFor(combination.spentAfter);
     }
 
     Group& art = addArt(0.9, -30);

@@ -37,36 +37,43 @@ private:
         animate(batteries, 200ms).fadeTo(0).after(400ms).holdingBusy();
     }
 
+    /// The press decides, and saves, what the signal does. The button's spring only shows it.
     void pressButton() {
         playSFX("vm2_sfx_garage_opener_click");
         button.hide();
-        animate(button, 100ms).fadeTo(1).after(200ms).holdingBusy().then([this] { sendSignal(); });
+        animate(button, 100ms).fadeTo(1).after(200ms).holdingBusy().then(sendSignal());
     }
 
-    void sendSignal() {
+    Action sendSignal() {
         const std::string& room = game.saved.userSettings.rememberedRoom;
         auto* door = dynamic_cast<GarageDoor*>(game.stagehand.currentScene());
 
-        if (!gameData.openerBatteriesIn) popText(Text::openerDead);
-        else if (!garageHasPower(gameData)) popText(Text::noPower);
-        else if (door) after(200ms, [this, door] { work(*door); }).holdingBusy();
-        else if (room == outsideGarage) workDoorFromCloseUp();
-        else popText(room == "vm2_garage" ? Text::openerInsideGarage : Text::openerOutOfRange);
+        if (!gameData.openerBatteriesIn) return [this] { popText(Text::openerDead); };
+        if (!garageHasPower(gameData)) return [this] { popText(Text::noPower); };
+        if (!door && room != outsideGarage) {
+            const Text refusal = room == "vm2_garage" ? Text::openerInsideGarage : Text::openerOutOfRange;
+            return [this, refusal] { popText(refusal); };
+        }
+        const bool opens = !gameData.garageDoorOpen;
+        if (!opens) markHintDone(Hint::closeGarageDoor);
+        if (!door) return orderFromCloseUp(opens);
+        remember(gameData.garageDoorOpen, opens);
+        return [this, door, opens] { after(200ms, [this, door, opens] { work(*door, opens); }).holdingBusy(); };
     }
 
-    void work(GarageDoor& door) {
+    void work(GarageDoor& door, bool opens) {
         putAway();
-        if (!gameData.garageDoorOpen) return door.openGarageDoor1();
-        markHintDone(Hint::closeGarageDoor);
-        door.closeGarageDoor1();
+        if (opens) door.openGarageDoor1();
+        else door.closeGarageDoor1();
     }
 
-    /// Steps back from the car. The room finds the order waiting, and moves the door.
-    void workDoorFromCloseUp() {
-        if (gameData.garageDoorOpen) markHintDone(Hint::closeGarageDoor);
-        remember(gameData.garageDoorOpen ? gameData.garageDoorClosePending : gameData.garageDoorOpenPending);
-        leave(outsideGarage); // First, since no scene can be left while a view fades.
-        putAway();
+    /// Steps back from the car. The room finds the order waiting, makes it, and moves the door.
+    Action orderFromCloseUp(bool opens) {
+        remember(opens ? gameData.garageDoorOpenPending : gameData.garageDoorClosePending);
+        return [this] {
+            leave(outsideGarage); // First, since no scene can be left while a view fades.
+            putAway();
+        };
     }
 
     void putAway() {

@@ -32,12 +32,6 @@ public:
         for (std::size_t i = 0; i < discs.size(); ++i) addDisc(discs[i], gameData.woodenWheelDiscPos[i]);
         addCover("rightCover", {424, 706}, {0, 1}, 30);
         addCover("leftCover", {536, 706}, {1, 1}, -30);
-
-        // The game may have been quit during the winning turn.
-        if (isAligned())
-            whileAlive.eachFrame([this] {
-                if (!engine.busy) open();
-            });
     }
 
 private:
@@ -56,18 +50,19 @@ private:
         cover.rotation = angle;
     }
 
+    /// The winning turn opens the lock as it starts; the ladder comes down once the disc is seen to stop.
     void turn(Image& disc, int& sector) {
         remember(sector, (sector + 1) % sectors);
+        if (isAligned()) open();
         playSFX("vm2_sfx_spin_tree_puzzle");
         animate(disc, 1000ms).rotateBy(sectorAngle).ease(Ease::inOutQuad).holdingBusy().then([this] {
-            if (isAligned()) open();
+            if (gameData.woodenWheelLockSolved) go({"vm2_baseoftree", fade, "vm2_sfx_lower_rope_ladder"});
         });
     }
 
     void open() {
         markHintDone(Hint::solveWoodenWheel);
         remember(gameData.woodenWheelLockSolved);
-        go({"vm2_baseoftree", fade, "vm2_sfx_lower_rope_ladder"});
     }
 
     Group& wheel = addGroup();

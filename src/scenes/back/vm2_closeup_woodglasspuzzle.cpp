@@ -113,10 +113,11 @@ private:
             animate(lamp.light, 200ms).fadeTo(0).after(1000ms);
             animate(lamp.halo, 200ms).fadeTo(0).after(1000ms);
         }
-        animate(imageOf(SlidingBoard::gap), 200ms).fadeTo(0).after(1000ms).holdingBusy().then([this] {
+        // Solved in the tap; the halves part after the lamps go out, or on the next visit if the game stops before.
+        animate(imageOf(SlidingBoard::gap), 200ms).fadeTo(0).after(1000ms).holdingBusy().then(onceShown([this] {
             part();
             holdBusyFor(partingTime);
-        });
+        }));
     }
 
     /// Each half slides outwards like a telescope: the inner columns pass under the outer, and all arrive together.

@@ -99,10 +99,11 @@ private:
         animate(putter, 300ms).fadeTo(0).after(1700ms);
 
         resizeBall(0.6, 600ms, 1400ms);
-        roll(hole, 1000ms, 1400ms).holdingBusy().then([this] {
+        // Where the turning blades stand as the ball arrives decides the putt, so nothing of it is saved before.
+        roll(hole, 1000ms, 1400ms).holdingBusy().then(onceShown([this] {
             if (bladesCoverHole(blades.rotation)) bounceBack();
             else drop();
-        });
+        }));
     }
 
     void bounceBack() {

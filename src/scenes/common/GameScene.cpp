@@ -5,10 +5,17 @@ namespace vellmoor {
 GameScene::GameScene(Game& game)
     : Scene(game.engine), game(game), gameData(game.saved.gameData), hud(game.hud), whileAlive(game.engine) {}
 
-bool GameScene::firstTime(bool& slot) {
+bool GameScene::firstTime(bool& slot, SavedAt where) {
     if (slot) return false;
-    remember(slot);
+    remember(slot, where);
     return true;
+}
+
+GameScene::Action GameScene::onceShown(Action change) {
+    return [this, change = std::move(change)] {
+        const Hold onPurpose = game.savingAfterShow.hold();
+        change();
+    };
 }
 
 void GameScene::useItem(Item item, Text description, const Action& action) {
@@ -27,19 +34,19 @@ void GameScene::describeOrRefuse(Text description) {
     else popText(description);
 }
 
-void GameScene::useUp(Item item, bool& done) {
-    updateInventory(item, removeAndClose);
-    remember(done);
+void GameScene::useUp(Item item, bool& done, SavedAt where) {
+    updateInventory(item, removeAndClose, 0ms, where);
+    remember(done, where);
 }
 
-void GameScene::useUp(Item item, Hint step, bool& done) {
-    markHintDone(step);
-    useUp(item, done);
+void GameScene::useUp(Item item, Hint step, bool& done, SavedAt where) {
+    markHintDone(step, where);
+    useUp(item, done, where);
 }
 
-bool GameScene::takeItem(bool& taken, Item item, std::optional<Text> text) {
-    if (!firstTime(taken)) return false;
-    updateInventory(item);
+bool GameScene::takeItem(bool& taken, Item item, std::optional<Text> text, SavedAt where) {
+    if (!firstTime(taken, where)) return false;
+    updateInventory(item, 0ms, where);
     playSFX("sfx_takeitem");
     if (text) popText(*text);
     return true;

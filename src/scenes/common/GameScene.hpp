@@ -27,19 +27,23 @@ public:
     void atCleanUp(Action action) { cleanUpActions.push_back(std::move(action)); }
 
     // The story. All that one tap changes is saved together, so make every lasting change in the tap, and let the
-    // animation only show it.
+    // animation only show it. The tests fail a change that a timer or a completion saves, unless it is marked so.
 
     /// Sets a member of `gameData` and saves.
     template <class T>
-    void remember(T& slot, std::type_identity_t<T> value) {
+    void remember(T& slot, std::type_identity_t<T> value, SavedAt where = SavedAt::current()) {
         slot = value;
-        saveGameData();
+        saveGameData(where);
     }
-    void remember(bool& slot) { remember(slot, true); }
+    void remember(bool& slot, SavedAt where = SavedAt::current()) { remember(slot, true, where); }
     /// For a show that plays once in a game: sets the slot, and tells whether it was still clear.
-    bool firstTime(bool& slot);
-    void saveGameData() { game.saved.saveGameData(); }
-    void markHintDone(Hint hint) { game.saved.markHintDone(hint); }
+    bool firstTime(bool& slot, SavedAt where = SavedAt::current());
+    void saveGameData(SavedAt where = SavedAt::current()) { game.saved.saveGameData(where); }
+    void markHintDone(Hint hint, SavedAt where = SavedAt::current()) { game.saved.markHintDone(hint, where); }
+    /// Marks, where it waits, a change that must follow its show, and so is saved from a timer or a completion on
+    /// purpose: a one-time show's flag that only its end may set, or a state set at a show's end that a later visit
+    /// finishes. A game killed during the show plays it again.
+    Action onceShown(Action change);
     [[nodiscard]] bool housePowered() const { return gameData.housePowerPhase == 1; }
 
     // Items.
@@ -52,16 +56,20 @@ public:
     /// The answer of a place that takes no item: its description, or a refusal if one is selected.
     void describeOrRefuse(Text description);
     /// Spends the item in hand: it leaves the satchel as the satchel closes, and `done` is set.
-    void useUp(Item item, bool& done);
+    void useUp(Item item, bool& done, SavedAt where = SavedAt::current());
     /// The same, on a step of the story, which is done first.
-    void useUp(Item item, Hint step, bool& done);
+    void useUp(Item item, Hint step, bool& done, SavedAt where = SavedAt::current());
     /// Puts an item in the satchel with its sound and its text, unless `taken` is set. Tells whether it did.
-    bool takeItem(bool& taken, Item item, std::optional<Text> text);
-    void updateInventory(Item item, Duration delay = 0ms) { hud.updateInventory(item, delay); }
-    void updateInventory(Item item, Removal removal, Duration delay = 0ms) {
-        hud.updateInventory(item, removal, delay);
+    bool takeItem(bool& taken, Item item, std::optional<Text> text, SavedAt where = SavedAt::current());
+    void updateInventory(Item item, Duration delay = 0ms, SavedAt where = SavedAt::current()) {
+        hud.updateInventory(item, delay, where);
     }
-    void updateInventory(Item item, Item result, Duration delay = 0ms) { hud.updateInventory(item, result, delay); }
+    void updateInventory(Item item, Removal removal, Duration delay = 0ms, SavedAt where = SavedAt::current()) {
+        hud.updateInventory(item, removal, delay, where);
+    }
+    void updateInventory(Item item, Item result, Duration delay = 0ms, SavedAt where = SavedAt::current()) {
+        hud.updateInventory(item, result, delay, where);
+    }
     void popText(Text text, PopOptions options = {}) { hud.popText(text, options); }
 
     // Sound. A scene hears the loops and ambient packages that it names near the top of its constructor, and no

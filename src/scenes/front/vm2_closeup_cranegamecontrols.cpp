@@ -57,23 +57,26 @@ private:
 
     void press(Arrow arrow, Image& lit) {
         presses.push_back(arrow);
+        const bool sendsClaw = presses.size() == winningCode.size();
+        if (sendsClaw) decideRun();
         playSFX("vm2_sfx_cranegame_button");
         lit.show();
         cancelAnimationsOf(glow);
         glow.show();
         animate(glow, 300ms).fadeTo(0).after(50ms);
-        after(100ms, [this, &lit] {
+        after(releaseTime, [this, &lit, sendsClaw] {
             lit.hide();
-            if (presses.size() == winningCode.size()) startRun();
+            if (sendsClaw) leave("vm2_closeup_cranegame", slideUp);
         }).holdingBusy();
     }
 
-    void startRun() {
-        if (gameData.shipBottleSailsRaised && std::ranges::equal(presses, winningCode)) {
+    /// The last press wins or loses the run; the claw only shows which.
+    void decideRun() {
+        if (gameData.shipBottleSailsRaised && std::ranges::equal(presses, winningCode))
             useUp(invGarageDoorOpener, Hint::winCraneGame, gameData.craneGameWon);
-        }
-        leave("vm2_closeup_cranegame", slideUp);
     }
+
+    static constexpr Duration releaseTime = 100ms;
 
     Group& glow = addGroup();
     std::vector<Arrow> presses;

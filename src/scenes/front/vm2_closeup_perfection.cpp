@@ -99,10 +99,12 @@ private:
     }
 
     void seat(const Piece& piece) {
+        const bool wins = tray.isFull() && isSlow();
+        if (wins) solve();
         playSFX("vm2_sfx_perfection_place_piece");
         animate(piece.looseLook, 100ms).fadeTo(0);
-        animate(piece.shape, 100ms).moveTo(piece.hole()).holdingBusy().then([this] {
-            if (tray.isFull() && isSlow()) solve();
+        animate(piece.shape, 100ms).moveTo(piece.hole()).holdingBusy().then([this, wins] {
+            if (wins) openDrawer();
         });
     }
 
@@ -151,10 +153,14 @@ private:
         holdBusyFor(50ms);
     }
 
+    /// The last piece is in: the board is solved as it is let go, and the drawer opens once the piece has landed.
     void solve() {
-        stopRun();
+        run.cancel();
         remember(gameData.shapeBoardSolved);
+    }
 
+    void openDrawer() {
+        stopLoopingSFX("vm2_sfx_perfection_slow");
         playSFX("vm2_sfx_perfection_solved");
         runLight.hide();
         animate(drawer, 500ms).xTo(190);

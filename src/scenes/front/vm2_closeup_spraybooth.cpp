@@ -202,10 +202,12 @@ private:
 
     // The guns.
 
+    // The paint lands in the tap; the cloud hides the change until it is at its thickest.
+
     void spray(Paint paint) {
-        fireGuns(paint).then([this, paint] {
-            job.spray(paint);
-            saveGameData();
+        job.spray(paint);
+        saveGameData();
+        fireGuns(paint).then([this] {
             showBall();
             for (const Cover cover : PaintJob::covers)
                 if (job.catchesSpray(cover)) showLastStain(cover);
@@ -213,12 +215,13 @@ private:
     }
 
     void wash() {
-        if (gameData.sprayBoothStarsIn) swingStencilsOut();
+        const bool starsWereIn = gameData.sprayBoothStarsIn;
+        job.wash();
+        saveGameData();
+        if (starsWereIn) swingStencilsOut();
         moveShield(false);
         washButton.show();
         fireGuns(Paint::none).then([this] {
-            job.wash();
-            saveGameData();
             showBall();
             for (const Stain& stain : stains) stain.image.hide();
             animate(washButton, 200ms).fadeTo(0);

@@ -40,28 +40,36 @@ public:
             .bottomRight = {-40, 0}};
         wayBack({"vm2_frontofhouse", fade, "vm2_sfx_gravel_footsteps"});
 
-        // The opener was pressed in one of the close-ups.
-        if (gameData.garageDoorClosePending) after(500ms, [this] { closeGarageDoor1(); }).holdingBusy();
-        if (gameData.garageDoorOpenPending) after(500ms, [this] { openGarageDoor1(); }).holdingBusy();
+        if (gameData.garageDoorClosePending) carryOutRequest(false);
+        else if (gameData.garageDoorOpenPending) carryOutRequest(true);
     }
 
-    void openGarageDoor1() override {
-        remember(gameData.garageDoorOpenPending, false);
-        door.open([this] { remember(gameData.garageDoorOpen, true); });
-    }
-
-    void closeGarageDoor1() override {
-        remember(gameData.garageDoorClosePending, false);
-        door.close([this] { remember(gameData.garageDoorOpen, false); });
-    }
+    void openGarageDoor1() override { door.open({}); }
+    void closeGarageDoor1() override { door.close({}); }
 
 private:
+    /// The door as it stood when the opener was pressed in a close-up, so that the player sees it move.
+    static bool doorStood(const GameData& story) {
+        if (story.garageDoorClosePending) return true;
+        if (story.garageDoorOpenPending) return false;
+        return story.garageDoorOpen;
+    }
+
+    /// The opener was pressed in one of the close-ups. The move is made as the room is built, and then shown.
+    void carryOutRequest(bool opens) {
+        gameData.garageDoorOpen = opens;
+        gameData.garageDoorClosePending = false;
+        gameData.garageDoorOpenPending = false;
+        saveGameData();
+        after(500ms, [this, opens] { opens ? openGarageDoor1() : closeGarageDoor1(); }).holdingBusy();
+    }
+
     /// Lays everything that can change over a background, and returns the door that it hung there.
     SectionalDoor dress(Group& set) {
         overlay(set, "vm2_outsidegarage_leafblower.jpg", {848, 188}, !gameData.leafBlowerTaken);
         overlay(set, "vm2_outsidegarage_balloons.jpg", {887, 170},
                 gameData.balloonsInflated && !gameData.inflatedBalloonsTaken);
-        const SectionalDoor hung(*this, set, gameData.garageDoorOpen);
+        const SectionalDoor hung(*this, set, doorStood(gameData));
         overlay(set, "vm2_outsidegarage_windows.png", {455, 233}, true);
         overlay(set, "vm2_outsidegarage_light.png", {660, 173}, !isDark);
         if (gameData.carTrunkUnlocked) {

@@ -1,0 +1,34 @@
+#include "scenes/common/GameScene.hpp"
+#include "support/StandInGame.hpp"
+
+#include <fmt/format.h>
+
+namespace vellmoor {
+namespace {
+
+using GameSceneTest = StandInGame;
+
+TEST_F(GameSceneTest, AChangeThatATimerSavesIsFoundAtTheScenesOwnLineUnlessItIsMarked) {
+    GameScene scene(game());
+    GameData& story = scene.gameData;
+    const std::uint_least32_t firstChange = std::source_location::current().line() + 2;
+    const std::pair<Director::Action, SaveFile> changes[] = {
+        {[&] { scene.remember(story.mailboxOpened); }, SaveFile::gameData},
+        {[&] { scene.takeItem(story.cueBallTaken, invCueBall, std::nullopt); }, SaveFile::gameData},
+        {[&] { scene.updateInventory(invCueBall, removeAndKeep); }, SaveFile::inventory},
+        {[&] { scene.markHintDone(Hint{3}); }, SaveFile::removedHints},
+        {[&] { scene.hud.takeNote(JournalPage::page2); }, SaveFile::journalPages},
+    };
+    for (std::uint_least32_t row = 0; const auto& [change, file] : changes) {
+        scene.after(0ms, change);
+        EXPECT_EQ(tryScript("wait 20"), fmt::format("script:1: expected each step saved whole in its touch, found {} "
+                                                    "saved from a timer at tests/scenes/common/GameSceneTest.cpp:{}",
+                                                    fileName(file), firstChange + row++));
+    }
+
+    scene.after(0ms, scene.onceShown([&] { scene.remember(story.mailerPosted); }));
+    play("wait 20\nexpect mailerPosted true");
+}
+
+} // namespace
+} // namespace vellmoor
