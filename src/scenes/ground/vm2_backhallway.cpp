@@ -31,7 +31,7 @@ private:
         return name.replace(name.find("{}"), 2, std::to_string(gameData.housePowerPhase));
     }
 
-    /// The box is open from the moment the antler lifts its latch; what shows inside is how far the fuse has got.
+    /// Once its lid has swung open, the box shows how far the fuse has got.
     void showFuseBox() {
         if (!gameData.mooseAntlerReplaced || !gameData.fuseBoxLidOpen) return;
         const char* inside = !gameData.blownFuseRemoved ? "vm2_backhallway_fusebox1.jpg"
