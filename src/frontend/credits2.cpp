@@ -13,7 +13,7 @@ public:
         // The roll darkens into the ground under the button rather than ending on a hard edge.
         addImage("credits_fade.png", {480, 570 + game.screen.yShift}, {1440, 240});
         add<PictureButton>({480, 580 + game.screen.yShift}, *this, optionsLook).onPress([this] {
-            leave("options", slideRight);
+            leave(options, slideRight);
         });
         game.music.playMusic({9});
     }

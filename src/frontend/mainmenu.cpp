@@ -32,9 +32,9 @@ public:
         if (settings.gameStarted) addButton(continueLook, 130, 200ms).onPress([this] { continueGame(); });
         else addButton(startLook, 130, 200ms).onPress([this] { start(); });
         addButton(instructionsLook, 240, 400ms).onPress([this] { showInstructions(); });
-        addButton(otherGamesLook, 330, 600ms).onPress([this] { leave("othergames", slideRight); });
+        addButton(otherGamesLook, 330, 600ms).onPress([this] { leave(othergames, slideRight); });
         PictureButton& options = addButton(optionsLook, 425, 800ms);
-        options.onPress([this] { leave("options", slideDown); });
+        options.onPress([this] { leave(SceneId::options, slideDown); });
 
         addLink("facebook", 60, 1600ms, options);
         addLink("twitter", 160, 1800ms, options);
@@ -89,24 +89,25 @@ private:
 
         Rectangle& cover = addRectangle(sceneCentre, {1450, 736}, black);
         cover.hide();
-        animate(cover, 800ms).fadeTo(1).after(2000ms).holdingBusy().then([this] { leave("vm2_story", fadeToColor()); });
+        animate(cover, 800ms).fadeTo(1).after(2000ms).holdingBusy().then([this] { leave(vm2_story, fadeToColor()); });
     }
 
     void continueGame() {
         constexpr int lastPhaseBeforeTimeTravel = 3;
-        const bool isInLab = settings.rememberedRoom == "vm2_lab1" || settings.rememberedRoom == "vm2_lab2";
+        const SceneId room = game.stagehand.rememberedRoom();
+        const bool isInLab = room == vm2_lab1 || room == vm2_lab2;
 
         if (settings.storyPhase != UserSettings::lastStoryPhase) hud.changeHUDtoGame();
         game.music.playMusic(playlistOf(settings.storyPhase, engine.random));
         if (isInLab && settings.storyPhase <= lastPhaseBeforeTimeTravel)
             game.music.startQuietly(settings.musicVolume / 2);
-        leave(settings.rememberedRoom, fadeToColor());
+        leave(room, fadeToColor());
     }
 
     void showInstructions() {
         hud.currentInstructionsPage = 1;
         hud.isInstructions = true;
-        leave("instructions_page1", fadeToColor());
+        leave(instructions_page1, fadeToColor());
         hud.changeHUDfromGameToJournal();
     }
 

@@ -23,12 +23,12 @@ public:
         ButtonLook look = mainMenuLook;
         look.captionSize = textSize;
         add<PictureButton>({480, 580 + game.screen.yShift}, *this, look).onPress([this] {
-            saveAndLeave("mainmenu", slideUp);
+            saveAndLeave(mainmenu, slideUp);
         });
 
         addPlate("reset", {248, 344}, Ui::resetGame, {254, 346}).onTap([this] { popUp->open(); });
-        leadOn(addPlate("language", {714, 344}, Ui::selectLanguage, {720, 346}), "selectlanguage", slideRight);
-        leadOn(addPlate("credits", {480, 472}, Ui::credits, {480, 475}), "credits2", fade);
+        leadOn(addPlate("language", {714, 344}, Ui::selectLanguage, {720, 346}), selectlanguage, slideRight);
+        leadOn(addPlate("credits", {480, 472}, Ui::credits, {480, 475}), credits2, fade);
         popUp = &add<ResetPopUp>(sceneCentre, *this, textSize);
     }
 
@@ -54,7 +54,7 @@ private:
         return plate;
     }
 
-    void leadOn(Image& plate, std::string_view scene, Transition transition) {
+    void leadOn(Image& plate, SceneId scene, Transition transition) {
         plate.onTap([=, this, &plate] {
             playSFX("sfx_button");
             plate.alpha = pressedGlow;
@@ -62,7 +62,7 @@ private:
         });
     }
 
-    void saveAndLeave(std::string_view scene, Transition transition) {
+    void saveAndLeave(SceneId scene, Transition transition) {
         game.saved.saveUserSettings();
         leave(scene, transition);
     }

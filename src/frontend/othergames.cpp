@@ -46,7 +46,7 @@ public:
         addHeader();
         if (hud.isOtherGames2) return; // After the ending, the HUD's X leads on to the credits.
         add<PictureButton>({480, 590 + game.screen.yShift}, *this, mainMenuLook).onPress([this] {
-            leave("mainmenu", slideLeft);
+            leave(mainmenu, slideLeft);
         });
     }
 

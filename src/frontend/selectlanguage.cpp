@@ -19,7 +19,7 @@ public:
     explicit SelectLanguage(Game& game) : GameScene(game) {
         title.anchor = {0.5, 0};
         title.tint = black;
-        back.onPress([this] { leave("options", slideLeft); });
+        back.onPress([this] { leave(options, slideLeft); });
         for (const Language language : supportedLanguages) addPlate(language);
         addImage("selectlanguage_text.png", sceneCentre, {1136, 726});
         showLanguage();

@@ -45,7 +45,7 @@ private:
 
         Image& bulldozerfix = view.addImage("vm2_mainmenu_bulldozerfix.png", {480, 2881}, sceneArtSize);
         bulldozerfix.hide();
-        animate(bulldozerfix, 200ms).fadeTo(1).after(5400ms).then([this] { leave("mainmenu", noEffect); });
+        animate(bulldozerfix, 200ms).fadeTo(1).after(5400ms).then([this] { leave(mainmenu, noEffect); });
 
         // The menu lays its clouds and mist over this picture from its first frame. Brought in here with the lamps,
         // where they will start, they make the cut to the menu invisible.

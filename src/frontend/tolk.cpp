@@ -34,7 +34,7 @@ private:
 
     void showTitle() {
         game.music.playMusic({9});
-        leave("title");
+        leave(title);
     }
 
     Image& first = hiddenPicture("tolk1.jpg");

@@ -10,7 +10,7 @@ Game::Game(Engine& engine, Folder& saves, const std::filesystem::path& assets, S
       music(engine, saved.userSettings), saves(saves), root(engine.stage.root.addGroup()), director(engine),
       stagehand(root, screen, saved, std::move(scenes), *this), hud(*this, root) {
     stagehand.setListener(hud);
-    stagehand.changeScene("tolk");
+    stagehand.changeScene(SceneId::tolk);
     hud.changeHUDfromGameToMenu();
     if (screen.isDesktop) showCursor();
 

@@ -7,7 +7,6 @@
 #include "hud/Satchel.hpp"
 #include "hud/SuperItemTutorial.hpp"
 #include "hud/TextPop.hpp"
-#include "stagehand/SceneName.hpp"
 
 namespace vellmoor {
 
@@ -75,11 +74,11 @@ void Hud::showBackButton() { buttons->fadeBackButtonTo(1); }
 
 void Hud::hideBackButton() { buttons->fadeBackButtonTo(0); }
 
-void Hud::makeWayFor(std::string_view scene) {
-    if (scene_name::isFinale(scene)) changeHUDfromGameToMenu();
+void Hud::makeWayFor(SceneId scene) {
+    if (putsHudInMenuMode(kindOf(scene))) changeHUDfromGameToMenu();
     textPop->clear();
     // An item that was picked in the room stays in hand for the close-up.
-    if (scene_name::isCloseUp(scene) && currentInv()) buttons->lowerTools();
+    if (isCloseUp(kindOf(scene)) && currentInv()) buttons->lowerTools();
     else lowerInventory();
 }
 

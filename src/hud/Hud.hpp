@@ -95,7 +95,7 @@ public:
     bool isOtherGames2 = false;
 
 private:
-    void makeWayFor(std::string_view scene) override;
+    void makeWayFor(SceneId scene) override;
 
     void wireButtons();
     bool touchSatchelButton(const Touch& touch);
@@ -107,7 +107,7 @@ private:
     void turnPage(int step);
     void dimArrows();
     void openJournal();
-    void openTool(std::string_view scene, Transition transition);
+    void openTool(SceneId scene, Transition transition);
     void closeItemView();
     void goToMainMenu();
 

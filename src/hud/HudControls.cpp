@@ -5,7 +5,6 @@
 #include "hud/Game.hpp"
 #include "hud/HudButtons.hpp"
 #include "hud/Satchel.hpp"
-#include "stagehand/SceneName.hpp"
 
 namespace vellmoor {
 namespace {
@@ -20,10 +19,10 @@ void Hud::wireButtons() {
     buttons->back.named("back").onTap([this] { tapBack(); });
     buttons->close.node.named("close").onTap([this] { tapClose(); });
     buttons->map.node.named("map").onTap([this] {
-        if (buttons->mapIsRaised()) openTool("map", fadeToColor(black));
+        if (buttons->mapIsRaised()) openTool(SceneId::map, fadeToColor(black));
     });
     buttons->hint.node.named("hint").onTap([this] {
-        if (buttons->hintIsRaised() && !game.saved.removedHints.isDone(lastHint)) openTool("hints", fade);
+        if (buttons->hintIsRaised() && !game.saved.removedHints.isDone(lastHint)) openTool(SceneId::hints, fade);
     });
     buttons->previous.node.named("previous").onTap([this] { turnPage(-1); });
     buttons->next.node.named("next").onTap([this] { turnPage(+1); });
@@ -56,7 +55,7 @@ void Hud::selectItem(Item item) {
     satchel_->select(item);
 
     const auto view = game.saved.inv.nameOf(item, game.texts()).itemView;
-    if (!view || !game.stagehand.showInventoryPop(scene_name::ofItemView(*view))) return;
+    if (!view || !game.stagehand.showInventoryPop(itemViewScene(*view))) return;
     // The gnome's view brings in the X itself, once the player has learnt to turn him round.
     if (item != invGardenGnome || game.saved.gameData.superItemTutorialDone) changeHUDfromGameToInventoryPopUp();
 }
@@ -78,14 +77,14 @@ void Hud::tapMenu() {
 }
 
 void Hud::goToMainMenu() {
-    game.stagehand.leaveFor("mainmenu", fadeToColor(black));
+    game.stagehand.leaveFor(SceneId::mainmenu, fadeToColor(black));
     game.sound.stopLoopsAndAmbience();
 }
 
 void Hud::tapBack() {
     if (buttons->back.alpha != 1) return;
     game.sound.playSFX("sfx_button");
-    game.stagehand.leaveFor(game.saved.userSettings.rememberedRoom, fade);
+    game.stagehand.leaveFor(game.stagehand.rememberedRoom(), fade);
 }
 
 void Hud::tapClose() {
@@ -95,10 +94,10 @@ void Hud::tapClose() {
         closeItemView();
     } else if (std::exchange(isInstructions, false)) {
         changeHUDfromGameToMenu();
-        game.stagehand.changeScene("mainmenu", fadeToColor(black));
+        game.stagehand.changeScene(SceneId::mainmenu, fadeToColor(black));
     } else if (std::exchange(isOtherGames2, false)) {
         changeHUDfromGameToMenu();
-        game.stagehand.changeScene("credits2", fadeToColor(black));
+        game.stagehand.changeScene(SceneId::credits2, fadeToColor(black));
     } else {
         changeHUDtoGame();
         game.stagehand.leaveFor(game.stagehand.returnScene(), fade);
@@ -116,7 +115,7 @@ void Hud::turnPage(int step) {
     game.sound.playSFX("sfx_singlepageturn");
     if (isInstructions) {
         currentInstructionsPage += step;
-        game.stagehand.changeScene("instructions_page" + std::to_string(currentInstructionsPage), fade);
+        game.stagehand.changeScene(instructionsPageScene(currentInstructionsPage), fade);
     } else {
         const int position = game.saved.userSettings.currentJournalPage += step;
         game.saved.saveUserSettings();
@@ -137,12 +136,12 @@ void Hud::dimArrows() {
 void Hud::openJournal() {
     const JournalPage page = game.saved.unlockedJournalPages.at(game.saved.userSettings.currentJournalPage - 1);
     game.sound.playSFX("sfx_button");
-    if (!game.stagehand.leaveFor("journal_" + pageId(page), fade)) return;
+    if (!game.stagehand.leaveFor(journalPageScene(page), fade)) return;
     changeHUDfromGameToJournal();
     game.stagehand.hideInventoryPop();
 }
 
-void Hud::openTool(std::string_view scene, Transition transition) {
+void Hud::openTool(SceneId scene, Transition transition) {
     game.sound.playSFX("sfx_button");
     if (game.stagehand.leaveFor(scene, transition)) changeHUDfromGameToMap();
 }

@@ -7,8 +7,6 @@
 
 namespace vellmoor {
 
-inline constexpr std::string_view firstRoom = "vm2_frontyard1";
-
 /// The player's preferences and place in the game, in the order of the lines of "userdata.txt".
 struct UserSettings {
     static constexpr int lastStoryPhase = 7;
@@ -16,7 +14,7 @@ struct UserSettings {
     bool gameStarted = false; ///< The opening story has been seen, so the main menu offers Continue.
     double musicVolume = 0.7;
     double soundVolume = 1;
-    std::string rememberedRoom{firstRoom};
+    std::string rememberedRoom{"vm2_frontyard1"};
     Language language = english;
     int currentJournalPage = 1; ///< A position among the unlocked pages, from 1.
     int storyPhase = 1;         ///< From 1; chooses the music on Continue.

@@ -24,7 +24,7 @@ private:
         eachFrame([&curl] { curl.fold(); });
         animate(curl, 900ms).to(curl.reach, 10);
         animate(curl, 150ms).to(curl.reach, 0).after(900ms).holdingBusy().then([this, page] {
-            leave("journal_" + pageId(page), noEffect);
+            leave(journalPageScene(page), noEffect);
         });
     }
 };

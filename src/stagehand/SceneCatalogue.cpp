@@ -1,22 +1,24 @@
 #include "stagehand/SceneCatalogue.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vellmoor {
 
-void SceneCatalogue::add(std::string name, Factory factory) {
-    if (find(name)) throw std::logic_error("two scenes are named " + name);
-    factories.emplace(std::move(name), std::move(factory));
+void SceneCatalogue::add(SceneId scene, Factory factory) {
+    if (!factories.try_emplace(scene, std::move(factory)).second)
+        throw std::logic_error("two makers for the scene " + std::string(nameOf(scene)));
 }
 
-const SceneCatalogue::Factory* SceneCatalogue::find(std::string_view name) const {
-    const auto found = factories.find(name);
+const SceneCatalogue::Factory* SceneCatalogue::find(SceneId scene) const {
+    const auto found = factories.find(scene);
     return found == factories.end() ? nullptr : &found->second;
 }
 
-std::vector<std::string> SceneCatalogue::names() const {
-    std::vector<std::string> all;
-    for (const auto& [name, factory] : factories) all.push_back(name);
+std::vector<SceneId> SceneCatalogue::built() const {
+    std::vector<SceneId> all;
+    for (const auto& [scene, factory] : factories) all.push_back(scene);
+    std::ranges::sort(all, {}, nameOf);
     return all;
 }
 

@@ -3,7 +3,6 @@
 #include "engine/Engine.hpp"
 #include "runtime/SavedGame.hpp"
 #include "runtime/Warn.hpp"
-#include "stagehand/SceneName.hpp"
 
 namespace vellmoor {
 namespace {
@@ -25,59 +24,58 @@ void resetLayer(Group& layer) {
 
 Stagehand::Stagehand(Group& parent, const Screen& screen, SavedGame& saved, SceneCatalogue catalogue, Game& game)
     : engine(parent.engine), saved(saved), catalogue(std::move(catalogue)), game(game),
-      stagehandView(parent.addGroup(screen.sceneOffset)), returnScene_(firstRoom) {
+      stagehandView(parent.addGroup(screen.sceneOffset)) {
     stagehandView.setScale(screen.sceneScale);
-
-    std::string& room = saved.userSettings.rememberedRoom;
-    if (!this->catalogue.find(room) || !scene_name::isRoom(room)) room = firstRoom;
+    saved.userSettings.rememberedRoom = nameOf(rememberedRoom());
 }
 
-bool Stagehand::isCloseUp() const { return scene_name::isCloseUp(sceneName_); }
+SceneId Stagehand::rememberedRoom() const {
+    const auto room = sceneNamed(saved.userSettings.rememberedRoom);
+    return room && isRemembered(kindOf(*room)) && catalogue.find(*room) ? *room : firstRoom;
+}
 
-bool Stagehand::changeScene(std::string_view name, Transition transition) {
-    if (!accepts(name)) return false;
-    begin(std::string(name), transition);
+bool Stagehand::changeScene(SceneId scene, Transition transition) {
+    if (!accepts(scene)) return false;
+    begin(scene, transition);
     return true;
 }
 
-bool Stagehand::leaveFor(std::string_view name, Transition transition) {
-    return accepts(name) && forceScene(name, transition);
+bool Stagehand::leaveFor(SceneId scene, Transition transition) {
+    return accepts(scene) && forceScene(scene, transition);
 }
 
-bool Stagehand::forceScene(std::string_view name, Transition transition) {
-    if (isChangingScene() || !lookUp(name)) return false;
-    std::string next(name);
+bool Stagehand::forceScene(SceneId scene, Transition transition) {
+    if (isChangingScene() || !lookUp(scene)) return false;
     if (current) current->cleanUp();
-    begin(std::move(next), transition);
+    begin(scene, transition);
     return true;
 }
 
-const SceneCatalogue::Factory* Stagehand::lookUp(std::string_view name) const {
-    const auto* factory = catalogue.find(name);
-    if (!factory) warn("there is no scene named " + std::string(name));
+const SceneCatalogue::Factory* Stagehand::lookUp(SceneId scene) const {
+    const auto* factory = catalogue.find(scene);
+    if (!factory) warn("the scene " + std::string(nameOf(scene)) + " is not built yet");
     return factory;
 }
 
-bool Stagehand::accepts(std::string_view name) const {
-    return !scene_name::areSame(name, sceneName_) && !engine.busy && lookUp(name);
-}
+bool Stagehand::accepts(SceneId scene) const { return scene != scene_ && !engine.busy && lookUp(scene); }
 
-void Stagehand::begin(std::string name, Transition transition) {
+void Stagehand::begin(SceneId scene, Transition transition) {
     transitionHold = engine.busy.hold();
-    sceneName_ = std::move(name);
-    if (!scene_name::isSatchelTool(sceneName_)) returnScene_ = sceneName_;
-    if (scene_name::isRoom(sceneName_)) {
-        saved.userSettings.rememberedRoom = sceneName_;
+    scene_ = scene;
+    const SceneKind kind = kindOf(scene);
+    if (kind != SceneKind::satchelTool) returnScene_ = scene;
+    if (isRemembered(kind)) {
+        saved.userSettings.rememberedRoom = nameOf(scene);
         saved.saveUserSettings();
     }
 
-    if (scene_name::hasBackButton(sceneName_)) listener->showBackButton();
-    else if (!isCloseUp()) listener->hideBackButton();
-    listener->makeWayFor(sceneName_);
+    if (hasBackButton(kind)) listener->showBackButton();
+    else if (!vellmoor::isCloseUp(kind)) listener->hideBackButton();
+    listener->makeWayFor(scene);
 
     // Started first, so that an animation of the new scene that is just as long finds the transition over.
     play(transition);
-    incoming = &nextView.adopt(build(*catalogue.find(sceneName_)));
+    incoming = &nextView.adopt(build(*catalogue.find(scene)));
     incoming->comeIn();
 }
 
@@ -125,9 +123,9 @@ void Stagehand::endTransition() {
     transitionHold.release();
 }
 
-bool Stagehand::showInventoryPop(std::string_view name) {
-    if (scene_name::areSame(name, itemViewName)) return true;
-    const auto* factory = lookUp(name);
+bool Stagehand::showInventoryPop(SceneId view) {
+    if (itemViewId == view) return true;
+    const auto* factory = lookUp(view);
     if (!factory) return false;
 
     const bool replacesAnother = hasItemView();
@@ -140,7 +138,7 @@ bool Stagehand::showInventoryPop(std::string_view name) {
     invPopUpView.show(replacesAnother);
     director.animate(invPopUpView, itemViewFadeTime).fadeTo(1);
     director.animate(invPopUpView, itemViewOpeningTime).scaleTo(1).ease(Ease::outElastic).holdingBusy();
-    itemViewName = name;
+    itemViewId = view;
     itemView = &invPopUpView.adopt(build(*factory));
     return true;
 }
@@ -162,7 +160,7 @@ void Stagehand::hideInventoryPop() {
 }
 
 void Stagehand::forgetItemView() {
-    itemViewName.clear();
+    itemViewId.reset();
     if (Scene* view = std::exchange(itemView, nullptr)) view->cleanUp();
 }
 

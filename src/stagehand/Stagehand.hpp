@@ -17,7 +17,7 @@ public:
         virtual void showBackButton() = 0;
         virtual void hideBackButton() = 0;
         /// A change has been accepted, and the new scene is about to be built.
-        virtual void makeWayFor(std::string_view scene) = 0;
+        virtual void makeWayFor(SceneId scene) = 0;
 
     protected:
         ~Listener() = default;
@@ -32,40 +32,42 @@ public:
 
     /// Returns false, and changes nothing, if that scene is already shown, `busy` is raised or there is no such scene.
     /// Otherwise `busy` is held to the end of the transition.
-    bool changeScene(std::string_view name, Transition transition = noEffect);
+    bool changeScene(SceneId scene, Transition transition = noEffect);
     /// The same, but cleans up the present scene first if the change is going to happen.
-    bool leaveFor(std::string_view name, Transition transition = noEffect);
+    bool leaveFor(SceneId scene, Transition transition = noEffect);
     /// For tools: `leaveFor`, even while `busy` is raised, and even to build the present scene again.
-    bool forceScene(std::string_view name, Transition transition);
+    bool forceScene(SceneId scene, Transition transition);
 
     /// Replaces any other view at once. Returns false if there is no such view.
-    bool showInventoryPop(std::string_view name);
+    bool showInventoryPop(SceneId view);
     /// Cleans up the open view, if there is one, and fades it out.
     void hideInventoryPop();
 
-    /// The scene last accepted, even while it is still coming in.
-    const std::string& sceneName() const { return sceneName_; }
+    /// The scene last accepted, even while it is still coming in. None before the first.
+    std::optional<SceneId> scene() const { return scene_; }
     /// The scene on show, which is the old one until a transition ends. Null before the first.
     Scene* currentScene() const { return current; }
     bool isChangingScene() const { return static_cast<bool>(transitionHold); }
     /// A scene or a view is being built. What it saves then is its arrival's, which is a step of its own, whatever
     /// called for it.
     bool isBuildingAScene() const { return isBuilding; }
-    bool isCloseUp() const;
+    bool isCloseUp() const { return scene_ && vellmoor::isCloseUp(kindOf(*scene_)); }
     /// Where the journal, the map and the hint guide close back to.
-    const std::string& returnScene() const { return returnScene_; }
+    SceneId returnScene() const { return returnScene_; }
+    /// Where a saved game continues: the last room or cut-scene that was shown, or the first room.
+    SceneId rememberedRoom() const;
 
-    /// The name of the open item view; empty when there is none.
-    const std::string& currentInventoryPop() const { return itemViewName; }
+    /// The open item view, if there is one.
+    std::optional<SceneId> currentInventoryPop() const { return itemViewId; }
     bool hasItemView() const { return itemView != nullptr; }
 
     /// Its coordinates are those of a scene at rest.
     const Group& view() const { return stagehandView; }
 
 private:
-    const SceneCatalogue::Factory* lookUp(std::string_view name) const;
-    bool accepts(std::string_view name) const;
-    void begin(std::string name, Transition transition);
+    const SceneCatalogue::Factory* lookUp(SceneId scene) const;
+    bool accepts(SceneId scene) const;
+    void begin(SceneId scene, Transition transition);
     void play(Transition transition);
     void coverWith(Color color);
     void endTransition();
@@ -87,9 +89,9 @@ private:
     Scene* current = nullptr;
     Scene* incoming = nullptr;
     Scene* itemView = nullptr;
-    std::string sceneName_;
-    std::string returnScene_;
-    std::string itemViewName;
+    std::optional<SceneId> scene_;
+    SceneId returnScene_ = firstRoom;
+    std::optional<SceneId> itemViewId;
     Hold transitionHold;
     bool isBuilding = false;
     Director director{engine};

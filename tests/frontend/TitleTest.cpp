@@ -26,7 +26,7 @@ TEST(TitleTest, TheScrollEndsOnTheMainMenu) {
     Headless machine(assetsFolder(), Device{});
     MemoryFolder saves;
     Player player(machine.platform(), saves, assetsFolder(), allScenes());
-    const auto scene = [&] { return player.game().stagehand.sceneName(); };
+    const auto scene = [&] { return player.sceneName(); };
 
     player.launch();
     player.wait(8s);

@@ -61,7 +61,7 @@ TEST_F(HudTest, AControlOnItsWayInDoesNothing) {
     hud().changeHUDtoGame();
     play("wait 500\n tap menu\n expect scene vm2_foyer\n settle");
 
-    stagehand().changeScene("vm2_closeup_gnome");
+    stagehand().changeScene(SceneId::vm2_closeup_gnome);
     play("wait 400\n tap back\n expect scene vm2_closeup_gnome\n wait 400\n tap back\n expect scene vm2_foyer");
 }
 
@@ -146,7 +146,7 @@ TEST_F(HudTest, ATextLivesByItsOwnClock) {
     EXPECT_FALSE(showsAfter(500ms));
 
     hud().popText(Text::trySomethingElse, {.hold = true});
-    stagehand().changeScene("map", fade);
+    stagehand().changeScene(SceneId::map, fade);
     EXPECT_FALSE(showsAfter(0ms));
 }
 
@@ -161,7 +161,7 @@ TEST_F(HudTest, AGameThatCannotBeSavedSaysSoOnceAndWherePlayingOn) {
     hud().startHintCountdown(); // Which saves every second.
     play("wait 14000");
     EXPECT_FALSE(labelSaying(notice));
-    stagehand().changeScene("map", fade);
+    stagehand().changeScene(SceneId::map, fade);
     play("settle\n expect scene map");
     EXPECT_FALSE(labelSaying(notice));
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("cannot save the game"));

@@ -53,7 +53,7 @@ TEST_F(SatchelTest, TheSelectionComesAlongIntoACloseUpOnly) {
     ASSERT_TRUE(labelSaying("teddy"));
     EXPECT_EQ(labelSaying("teddy")->text(), "teddy bear");
 
-    stagehand().changeScene("vm2_closeup_gnome", fade);
+    stagehand().changeScene(SceneId::vm2_closeup_gnome, fade);
     play("settle\n expect selected invTeddyBear\n tap back\n expect selected none\n settle");
     EXPECT_FALSE(satchel().isOpen() || labelSaying("teddy"));
 }

@@ -17,17 +17,18 @@ public:
             hotspot("seat" + std::to_string(seat), {50.0 + 100 * seat, 300}, {100, 600}).onTap([this] {
                 holdBusyFor(50s);
             });
-        hotspot("door", {930, 620}, {60, 40}).onTap([&game] { game.stagehand.changeScene("vm2_frontyard1"); });
+        hotspot("door", {930, 620}, {60, 40}).onTap([&game] { game.stagehand.changeScene(SceneId::vm2_frontyard1); });
     }
 };
 
 TEST(Monkey, FindsTheWayOnThatOnlyOpensWhileTheLockIsFree) {
     SceneCatalogue scenes = allScenes();
-    scenes.add<Cinema>("vm2_cinema");
+    // In a room of the game that is not built yet.
+    scenes.add<Cinema>(SceneId::vm2_vm1_attic);
     FakePlatform machine;
     for (std::uint64_t seed = 1; seed <= 4; ++seed) {
         Monkey monkey(machine, sourceFolder(), scenes, seed, [](const std::string&) {});
-        EXPECT_NO_THROW(monkey.play("vm2_cinema", 60)) << "seed " << seed;
+        EXPECT_NO_THROW(monkey.play(SceneId::vm2_vm1_attic, 60)) << "seed " << seed;
     }
 }
 

@@ -133,16 +133,17 @@ TEST_F(ScriptTest, WhatIsArrangedSurvivesAKillAndEnterBuildsTheSceneAgain) {
 TEST_F(ScriptTest, ResumeTapsThroughScreensThatAreSlowToListen) {
     /// Leads on when its button is tapped, but not in its first two seconds.
     struct SlowScreen : Scene {
-        SlowScreen(Game& game, const char* button, const char* next) : Scene(game.engine) {
+        SlowScreen(Game& game, const char* button, SceneId next) : Scene(game.engine) {
             Node& area = hotspot(button, sceneCentre, {100, 100}).onTap([] {});
             after(2s, [&game, &area, next] { area.onTap([&game, next] { game.stagehand.leaveFor(next, fade); }); });
         }
     };
     SceneCatalogue scenes;
-    scenes.add<SlowScreen>("tolk", "skip", "title");
-    scenes.add<SlowScreen>("title", "skip", "mainmenu");
-    scenes.add<SlowScreen>("mainmenu", "continue", "vm2_foyer");
-    scenes.add<SlowScreen>("vm2_foyer", "door", "tolk");
+    using enum SceneId;
+    scenes.add<SlowScreen>(tolk, "skip", title);
+    scenes.add<SlowScreen>(title, "skip", mainmenu);
+    scenes.add<SlowScreen>(mainmenu, "continue", vm2_foyer);
+    scenes.add<SlowScreen>(vm2_foyer, "door", tolk);
 
     Player returning(machine, saves, sourceFolder(), scenes);
     returning.resume();

@@ -15,13 +15,13 @@ TEST_F(StagehandTest, EveryTransitionHoldsTheLockForItsTimeAndLeavesTheSceneAtRe
         {slideRight, 1200ms}, {slideLeft, 1200ms}, {fadeToColor(white), 600ms},
         {slideUp, 1100ms},    {slideDown, 1100ms}, {slideDown2Screens, 2000ms}};
     for (const auto& [transition, time] : transitions) {
-        const std::string next = stagehand().sceneName() == "map" ? "hints" : "map";
+        const SceneId next = stagehand().scene() == SceneId::map ? SceneId::hints : SceneId::map;
         ASSERT_TRUE(stagehand().changeScene(next, transition));
-        EXPECT_NE(stagehand().currentScene()->name, next);
+        EXPECT_NE(stagehand().currentScene()->name, nameOf(next));
         EXPECT_EQ(timeLocked(), time);
 
         const Scene& scene = *stagehand().currentScene();
-        EXPECT_EQ(scene.name, next);
+        EXPECT_EQ(scene.name, nameOf(next));
         EXPECT_EQ(scene.parent()->children().size(), 1u);
         EXPECT_EQ(scene.toStage(sceneCentre), stagehand().view().toStage(sceneCentre));
     }
@@ -31,43 +31,43 @@ TEST_F(StagehandTest, ARefusedRequestChangesNothing) {
     hud().popText(Text::trySomethingElse, {.hold = true});
     const auto filesBefore = saves.files;
 
-    EXPECT_FALSE(stagehand().leaveFor("VM2_Foyer"));
+    EXPECT_FALSE(stagehand().leaveFor(SceneId::vm2_foyer));
     {
         const Hold hold = game().engine.busy.hold();
-        EXPECT_FALSE(stagehand().leaveFor("vm2_frontyard1"));
+        EXPECT_FALSE(stagehand().leaveFor(SceneId::vm2_frontyard1));
     }
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(stagehand().leaveFor("vm2_nowhere"));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "vellmoor: there is no scene named vm2_nowhere\n");
+    EXPECT_FALSE(stagehand().leaveFor(SceneId::vm2_library));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "vellmoor: the scene vm2_library is not built yet\n");
 
     EXPECT_FALSE(busy());
     play("wait 100\n expect scene vm2_foyer");
-    EXPECT_EQ(stagehand().returnScene(), "vm2_foyer");
+    EXPECT_EQ(stagehand().returnScene(), SceneId::vm2_foyer);
     EXPECT_EQ(saves.files, filesBefore);
     EXPECT_THAT(log, IsEmpty());
     EXPECT_TRUE(labelSaying("Maybe"));
 }
 
-TEST_F(StagehandTest, ANameDecidesWhatIsRememberedAndWhetherThereIsAWayBack) {
+TEST_F(StagehandTest, AKindDecidesWhatIsRememberedAndWhetherThereIsAWayBack) {
     const struct {
-        std::string scene, room, returnScene;
+        SceneId scene, room, returnScene;
         bool backButton;
     } visits[] = {
-        {"vm2_closeup_grandpa1", "vm2_foyer", "vm2_closeup_grandpa1", false},
-        {"vm2_closeup_gnome", "vm2_foyer", "vm2_closeup_gnome", true},
-        {"journal_page2", "vm2_foyer", "vm2_closeup_gnome", false},
-        {"map", "vm2_foyer", "vm2_closeup_gnome", false},
-        {"vm2_timevortex", "vm2_timevortex", "vm2_timevortex", false},
-        {"vm2_ending7", "vm2_timevortex", "vm2_ending7", false},
+        {SceneId::vm2_closeup_grandpa1, SceneId::vm2_foyer, SceneId::vm2_closeup_grandpa1, false},
+        {SceneId::vm2_closeup_gnome, SceneId::vm2_foyer, SceneId::vm2_closeup_gnome, true},
+        {SceneId::journal_page2, SceneId::vm2_foyer, SceneId::vm2_closeup_gnome, false},
+        {SceneId::map, SceneId::vm2_foyer, SceneId::vm2_closeup_gnome, false},
+        {SceneId::vm2_timevortex, SceneId::vm2_timevortex, SceneId::vm2_timevortex, false},
+        {SceneId::vm2_ending7, SceneId::vm2_timevortex, SceneId::vm2_ending7, false},
     };
     for (const auto& visit : visits) {
-        SCOPED_TRACE(visit.scene);
+        SCOPED_TRACE(nameOf(visit.scene));
         player.arrange([&](Game& game) { game.stagehand.changeScene(visit.scene, fade); });
-        EXPECT_THAT(saves.files["userdata.txt"], HasSubstr(visit.room + '\n'));
+        EXPECT_THAT(saves.files["userdata.txt"], HasSubstr(std::string(nameOf(visit.room)) + '\n'));
         player.settle();
         EXPECT_EQ(stagehand().returnScene(), visit.returnScene);
         EXPECT_EQ(canTap("back"), visit.backButton);
-        EXPECT_EQ(canTap("satchel"), visit.scene != "vm2_ending7");
+        EXPECT_EQ(canTap("satchel"), visit.scene != SceneId::vm2_ending7);
     }
 }
 
@@ -81,7 +81,7 @@ TEST_F(StagehandTest, ASavedRoomThatIsNoRoomContinuesInTheFirst) {
 
 TEST_F(StagehandTest, TheOldScenesTimersAndHoldsEndWithIt) {
     int ticks = 0;
-    stagehand().leaveFor("map", fade);
+    stagehand().leaveFor(SceneId::map, fade);
     const auto tick = [&] { ++ticks; };
     stagehand().currentScene()->every(300ms, tick, 10).holdingBusy();
     EXPECT_EQ(timeLocked(), 1000ms);
@@ -90,15 +90,15 @@ TEST_F(StagehandTest, TheOldScenesTimersAndHoldsEndWithIt) {
 }
 
 TEST_F(StagehandTest, AViewHidesTheBackButtonAndIsCleanedUpWhenItGoes) {
-    player.enter("vm2_closeup_gnome");
+    player.enter(SceneId::vm2_closeup_gnome);
     log.clear();
-    stagehand().showInventoryPop("inventorypop_1");
+    stagehand().showInventoryPop(SceneId::inventorypop_1);
     EXPECT_EQ(timeLocked(), 1500ms);
     EXPECT_FALSE(canTap("back"));
 
-    stagehand().showInventoryPop("inventorypop_1");
+    stagehand().showInventoryPop(SceneId::inventorypop_1);
     EXPECT_FALSE(busy());
-    stagehand().showInventoryPop("inventorypop_3");
+    stagehand().showInventoryPop(SceneId::inventorypop_3);
     EXPECT_EQ(timeLocked(), 1500ms);
     stagehand().hideInventoryPop();
     EXPECT_EQ(timeLocked(), 400ms);
@@ -109,7 +109,7 @@ TEST_F(StagehandTest, AViewHidesTheBackButtonAndIsCleanedUpWhenItGoes) {
 
 TEST_F(StagehandTest, AViewSweptAwayByATransitionIsCleanedUpAndForgotten) {
     play("give invStickerAlbum\n select invStickerAlbum\n settle");
-    stagehand().changeScene("vm2_frontyard1", fade);
+    stagehand().changeScene(SceneId::vm2_frontyard1, fade);
     play("settle\n expect view none\n tap close\n settle\n expect scene vm2_frontyard1");
     EXPECT_THAT(log, ElementsAre("inventorypop_3: cleanUp"));
 }

@@ -35,18 +35,19 @@ protected:
     };
 
     SceneCatalogue withStandIns(SceneCatalogue scenes) {
-        for (const char* name :
-             {"tolk", "mainmenu", "credits2", "map", "hints", "journal_page2", "journal_page4", "instructions_page7",
-              "instructions_page8", "vm2_frontyard1", "vm2_foyer", "vm2_timevortex", "vm2_closeup_gnome",
-              "vm2_closeup_grandpa1", "vm2_ending7", "inventorypop_1", "inventorypop_3"})
-            if (!scenes.find(name)) scenes.add<StandIn>(name, name, &log);
+        using enum SceneId;
+        for (const SceneId scene :
+             {tolk, mainmenu, credits2, map, hints, journal_page2, journal_page4, instructions_page7,
+              instructions_page8, vm2_frontyard1, vm2_foyer, vm2_timevortex, vm2_closeup_gnome, vm2_closeup_grandpa1,
+              vm2_ending7, inventorypop_1, inventorypop_3})
+            if (!scenes.find(scene)) scenes.add<StandIn>(scene, std::string(nameOf(scene)), &log);
         return scenes;
     }
 
     /// Every test begins at rest in the foyer.
     explicit StandInGame(SceneCatalogue realScenes = {})
         : player(machine, saves, sourceFolder(), withStandIns(std::move(realScenes))) {
-        player.enter("vm2_foyer");
+        player.enter(SceneId::vm2_foyer);
         log.clear();
     }
 

@@ -48,13 +48,14 @@ public:
 
     Situation situation() {
         const Game& game = player.game();
+        const auto viewName = [](std::optional<SceneId> view) { return std::string(view ? nameOf(*view) : ""); };
         const SavedGame& saved = game.saved;
         return {{{saved.inv.items().begin(), saved.inv.items().end()},
                  {saved.unlockedJournalPages.begin(), saved.unlockedJournalPages.end()},
                  saved.removedHints.serialize()},
                 saved.gameData,
-                game.stagehand.sceneName(),
-                game.stagehand.currentInventoryPop(),
+                std::string(player.sceneName()),
+                viewName(game.stagehand.currentInventoryPop()),
                 game.hud.currentInv(),
                 static_cast<bool>(game.engine.busy)};
     }

@@ -5,7 +5,6 @@
 #include "platform/Headless.hpp"
 #include "runtime/MemoryFolder.hpp"
 #include "scenes/Catalogue.hpp"
-#include "stagehand/SceneName.hpp"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -60,11 +59,11 @@ public:
         std::vector<SceneTimes> scenes;
         std::vector<double> allFrames;
         // A player always passes the main menu first, and with it the start of the lettering.
-        open("mainmenu");
+        open(SceneId::mainmenu);
         for (int step = 0; step < 120; ++step) frame();
-        for (const std::string& scene : allScenes().names()) {
-            if (scene.find(only) == scene.npos) continue;
-            open(std::string(firstRoom));
+        for (const SceneId scene : allScenes().built()) {
+            if (nameOf(scene).find(only) == std::string_view::npos) continue;
+            open(firstRoom);
             waitForTransition();
 
             // The new scene is first drawn, and so first decoded, when its fade begins: that frame belongs to the
@@ -76,8 +75,9 @@ public:
             opening += *firstSight;
             frames.erase(firstSight);
 
-            const SceneTimes times{scene, opening, percentile(frames, 0.5), percentile(frames, 0.99)};
-            fmt::print("{:<44}{:>10.1f}{:>10.1f}{:>10.1f}{:>10.2f}{:>10.2f}\n", scene, opening, times.median,
+            const SceneTimes times{std::string(nameOf(scene)), opening, percentile(frames, 0.5),
+                                   percentile(frames, 0.99)};
+            fmt::print("{:<44}{:>10.1f}{:>10.1f}{:>10.1f}{:>10.2f}{:>10.2f}\n", nameOf(scene), opening, times.median,
                        times.slow, times.median / floor, times.slow / floor);
             scenes.push_back(times);
             allFrames.insert(allFrames.end(), frames.begin(), frames.end());
@@ -98,7 +98,7 @@ public:
         // The yardstick of the figures below.
         printFrames("one picture over the whole screen", fullScreenPicture());
 
-        open(std::string(firstRoom));
+        open(firstRoom);
         for (int step = 0; step < 600; ++step) engine.step();
         std::vector<double> speeds(5);
         std::ranges::generate(speeds, [&] {
@@ -110,16 +110,16 @@ public:
                    percentile(speeds, 0.5), percentile(speeds, 1));
 
         // Ten seconds in each scene, its building included.
-        const std::vector<std::string> scenes = allScenes().names();
+        const std::vector<SceneId> scenes = allScenes().built();
         const double tour = millisecondsOf([&] {
-            for (const std::string& scene : scenes) {
+            for (const SceneId scene : scenes) {
                 open(scene);
                 for (int step = 0; step < 600; ++step) engine.step();
             }
         });
         fmt::print("without drawing, ten seconds in every scene: {:.0f} times real time\n",
                    10'000.0 * static_cast<double>(scenes.size()) / tour);
-        open(std::string(firstRoom));
+        open(firstRoom);
         waitForTransition();
 
         Group& overlays = game.stagehand.currentScene()->addGroup();
@@ -129,7 +129,7 @@ public:
     }
 
     void measureMemory() {
-        const std::vector<std::string> scenes = allScenes().names();
+        const std::vector<SceneId> scenes = allScenes().built();
         const auto tour = [&](std::size_t changes) {
             for (std::size_t change = 0; change < changes; ++change) {
                 open(scenes[change % scenes.size()]);
@@ -137,7 +137,7 @@ public:
                 frame();
                 machine.soundsStarted.clear();
             }
-            open(std::string(firstRoom));
+            open(firstRoom);
             waitForTransition();
             frame();
             // Freed pictures are kept by the allocator for the next ones; only what is still in use counts here.
@@ -201,10 +201,10 @@ private:
         while (game.stagehand.isChangingScene()) engine.step();
     }
 
-    void open(const std::string& scene) {
+    void open(SceneId scene) {
         waitForTransition();
         game.hud.changeHUDtoGame();
-        if (scene_name::isItemView(scene)) game.stagehand.showInventoryPop(scene);
+        if (kindOf(scene) == SceneKind::view) game.stagehand.showInventoryPop(scene);
         else game.stagehand.forceScene(scene, fade);
     }
 
@@ -239,7 +239,7 @@ double processorSeconds() {
 }
 
 /// The game in a real window, as a player has it: its frames a second and its share of a processor, in one scene.
-void measureWindow(const std::string& scene, bool fullscreen, double seconds) {
+void measureWindow(SceneId scene, bool fullscreen, double seconds) {
     Desktop desktop(assetsFolder(), deviceNamed("desktop").value(), fullscreen);
     MemoryFolder saves;
     Engine engine(desktop.platform(), 1);
@@ -259,7 +259,7 @@ void measureWindow(const std::string& scene, bool fullscreen, double seconds) {
     const Desktop::Tally tally = desktop.run(
         engine, std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(seconds)));
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    fmt::print("{} {}: {:.1f} frames and {:.1f} steps a second, {:.0f} % of a core\n", scene,
+    fmt::print("{} {}: {:.1f} frames and {:.1f} steps a second, {:.0f} % of a core\n", nameOf(scene),
                fullscreen ? "full screen" : "in a window", static_cast<double>(tally.frames) / elapsed,
                static_cast<double>(tally.steps) / elapsed, 100 * (processorSeconds() - processorBefore) / elapsed);
 }
@@ -282,7 +282,12 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     if (!windowScene.empty()) {
-        measureWindow(windowScene, fullscreen, seconds);
+        const auto scene = sceneNamed(windowScene);
+        if (!scene) {
+            std::cerr << "bench: there is no scene named " << windowScene << '\n';
+            return 1;
+        }
+        measureWindow(*scene, fullscreen, seconds);
         return 0;
     }
 

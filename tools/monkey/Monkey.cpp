@@ -44,10 +44,10 @@ void Monkey::scrambleStory() {
         if (random.between(1, 3) == 1) perform(fmt::format("set page page{}", page));
 }
 
-void Monkey::play(const std::string& scene, int inputs) {
+void Monkey::play(SceneId scene, int inputs) {
     for (int done = 0; done < inputs; done += inputsPerVisit) {
         perform("launch");
-        perform("enter " + scene);
+        perform(fmt::format("enter {}", nameOf(scene)));
         for (int input = 0; input < inputsPerVisit; ++input) act();
         if (random.between(0, 1) == 0 && player.game().saved.userSettings.gameStarted) perform("resume");
         checkThereIsAWayOn();
@@ -68,14 +68,14 @@ void Monkey::act() {
 void Monkey::checkThereIsAWayOn() {
     perform("settle");
     const Stagehand& stagehand = player.game().stagehand;
-    const std::string scene = stagehand.sceneName();
+    const auto scene = stagehand.scene();
     for (int attempt = 0; attempt < 600; ++attempt) {
-        if (stagehand.sceneName() != scene) return;
+        if (stagehand.scene() != scene) return;
         // A touch while a show holds the lock is no try at all: the way on may be just where it landed.
         if (player.game().engine.busy) perform("settle");
         act();
     }
-    throw std::runtime_error("found no way on from " + scene);
+    throw std::runtime_error(fmt::format("found no way on from {}", player.sceneName()));
 }
 
 std::string Monkey::somewhere() {

@@ -18,7 +18,7 @@ public:
     void scrambleStory();
     /// Taps, drags, waits and kills the game, coming back to `scene` again and again. Throws `std::runtime_error` if
     /// something is missing, `busy` stays raised, or the game is left with no way on.
-    void play(const std::string& scene, int inputs);
+    void play(SceneId scene, int inputs);
 
 private:
     void perform(const std::string& command);

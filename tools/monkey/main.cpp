@@ -65,9 +65,9 @@ int main(int argc, char** argv) {
     Random seeds(seed);
     long touches = 0;
     for (int round = 0; round < rounds; ++round)
-        for (const std::string& scene : scenes.names()) {
+        for (const SceneId scene : scenes.built()) {
             const int gameSeed = seeds.between(0, 999'999'999);
-            if (scene.find(only) == scene.npos) continue;
+            if (nameOf(scene).find(only) == std::string_view::npos) continue;
             replay = fmt::format("# playtest --seed {}\n", gameSeed);
             machine.soundsStarted.clear();
             try {
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
                 monkey.play(scene, inputs);
             } catch (const std::exception& error) {
                 std::cout << replay;
-                std::cerr << scene << ": " << error.what() << '\n';
+                std::cerr << nameOf(scene) << ": " << error.what() << '\n';
                 return 1;
             }
         }

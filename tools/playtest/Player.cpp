@@ -2,7 +2,6 @@
 
 #include "hud/Satchel.hpp"
 #include "playtest/TouchAreas.hpp"
-#include "stagehand/SceneName.hpp"
 
 #include <fmt/format.h>
 
@@ -64,14 +63,14 @@ void Player::resume() {
     if (!game().saved.userSettings.gameStarted) throw PlayError("a game to continue", "a new one");
 
     // Each of these screens ignores taps until it is ready for one.
-    const std::string& scene = game().stagehand.sceneName();
+    const auto isInMenu = [this] { return game().stagehand.scene() == SceneId::mainmenu; };
     waitUntil("the main menu", [&] {
-        if (scene != "mainmenu") tap(sceneCentre);
-        return scene == "mainmenu";
+        if (!isInMenu()) tap(sceneCentre);
+        return isInMenu();
     });
     waitUntil("Continue to lead into the game", [&] {
         if (const auto button = pointReaching(*engine, "continue")) tapOnStage(*button);
-        return scene != "mainmenu";
+        return !isInMenu();
     });
     settle();
 }
@@ -88,8 +87,19 @@ void Player::arrange(const std::function<void(Game&)>& change) {
     checkNothingIsMissing();
 }
 
-void Player::enter(std::string_view scene) {
-    if (!scenes.find(scene)) throw PlayError("the name of a scene", scene);
+std::string_view Player::sceneName() {
+    const auto scene = game().stagehand.scene();
+    return scene ? nameOf(*scene) : "none";
+}
+
+void Player::enter(std::string_view name) {
+    const auto scene = sceneNamed(name);
+    if (!scene || !scenes.find(*scene)) throw PlayError("the name of a scene", name);
+    enter(*scene);
+}
+
+void Player::enter(SceneId scene) {
+    if (!scenes.find(scene)) throw PlayError("a built scene", nameOf(scene));
     arrange([](Game& game) {
         game.saved.userSettings.gameStarted = true;
         game.saved.saveUserSettings();
@@ -98,12 +108,12 @@ void Player::enter(std::string_view scene) {
     waitUntil("the last transition to end", transitionIsOver);
 
     game().hud.changeHUDtoGame();
-    if (!scene_name::isItemView(scene)) {
+    if (kindOf(scene) != SceneKind::view) {
         arrange([scene](Game& game) { game.stagehand.forceScene(scene, fade); });
         return waitUntil("the transition to end", transitionIsOver);
     }
     // A view needs something to lie over, and the splash would soon move on and take the view with it.
-    if (game().stagehand.sceneName() == "tolk") enter(std::string(game().saved.userSettings.rememberedRoom));
+    if (game().stagehand.scene() == SceneId::tolk) enter(game().stagehand.rememberedRoom());
     arrange([scene](Game& game) {
         game.stagehand.hideInventoryPop();
         game.stagehand.showInventoryPop(scene);
@@ -157,11 +167,11 @@ void Player::select(Item item) {
 }
 
 void Player::listen() {
-    const std::string talk = game().stagehand.sceneName();
+    const auto talk = game().stagehand.scene();
     waitUntil("Continue to end the talk", [&] {
         if (const auto button = pointReaching(*engine, "continue")) tapOnStage(*button);
         wait(250ms);
-        return game().stagehand.sceneName() != talk;
+        return game().stagehand.scene() != talk;
     });
     settle();
 }
@@ -210,8 +220,7 @@ void Player::waitUntil(std::string_view what, const std::function<bool()>& happe
     const Steps deadline = engine->clock.now() + patience;
     while (!happened()) {
         if (engine->clock.now() >= deadline)
-            throw PlayError(what, fmt::format("{} with busy at {} after a minute", game().stagehand.sceneName(),
-                                              engine->busy.count()));
+            throw PlayError(what, fmt::format("{} with busy at {} after a minute", sceneName(), engine->busy.count()));
         step();
     }
 }

@@ -25,7 +25,11 @@ public:
     /// Changes the game behind its back, launching it if need be, and saves whatever `change` marks.
     void arrange(const std::function<void(Game&)>& change);
     /// Opens a scene or an item view from wherever the game is, and waits until it has come in.
-    void enter(std::string_view scene);
+    void enter(SceneId scene);
+    /// The same, by its name.
+    void enter(std::string_view name);
+    /// The scene last accepted, or "none".
+    std::string_view sceneName();
 
     // Points are in the scene area.
 

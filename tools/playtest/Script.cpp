@@ -104,7 +104,8 @@ void expectText(const Game& game, std::string_view row) {
 }
 
 void expectView(const Game& game, std::string_view name) {
-    expectEqual("view", name, game.stagehand.hasItemView() ? game.stagehand.currentInventoryPop() : "none");
+    const auto view = game.stagehand.currentInventoryPop();
+    expectEqual("view", name, view ? nameOf(*view) : "none");
 }
 
 void expectSelected(const Game& game, std::string_view name) {
@@ -157,7 +158,7 @@ std::span<const Script::Form> Script::forms() {
          [](Script& s, Words w) {
              s.player.tap(w[0]);
              s.player.settle();
-             expectEqual("scene", w[1], s.game().stagehand.sceneName());
+             expectEqual("scene", w[1], s.player.sceneName());
          }},
         {"listen", [](Script& s, Words) { s.player.listen(); }},
         {"drag X Y X Y ...", [](Script& s, Words w) { s.player.drag(path(w)); }},
@@ -165,7 +166,7 @@ std::span<const Script::Form> Script::forms() {
         {"wait MS", [](Script& s, Words w) { s.player.wait(Duration(wholeNumber(w[0], 0, longestWait))); }},
         {"settle", [](Script& s, Words) { s.player.settle(); }},
 
-        {"expect scene NAME", [](Script& s, Words w) { expectEqual("scene", w[0], s.game().stagehand.sceneName()); }},
+        {"expect scene NAME", [](Script& s, Words w) { expectEqual("scene", w[0], s.player.sceneName()); }},
         {"expect view NAME", [](Script& s, Words w) { expectView(s.game(), w[0]); }},
         {"expect has ITEM", [](Script& s, Words w) { expectHeld(s.game(), w[0], true); }},
         {"expect lacks ITEM", [](Script& s, Words w) { expectHeld(s.game(), w[0], false); }},

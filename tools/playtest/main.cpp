@@ -59,7 +59,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     if (options.list) {
-        for (const std::string& name : allScenes().names()) std::cout << name << '\n';
+        for (const SceneId scene : allScenes().built()) std::cout << nameOf(scene) << '\n';
         return 0;
     }
     const auto failure = play(options);

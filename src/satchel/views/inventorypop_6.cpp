@@ -5,8 +5,6 @@
 namespace vellmoor {
 namespace {
 
-constexpr std::string_view outsideGarage = "vm2_outsidegarage";
-
 /// The garage door opener: a button in front, and a battery compartment behind. It works only in sight of the door,
 /// and then gets out of the way so that the player sees the door move.
 class GarageOpenerView : public TwoFacedView {
@@ -45,13 +43,13 @@ private:
     }
 
     Action sendSignal() {
-        const std::string& room = game.saved.userSettings.rememberedRoom;
+        const SceneId room = game.stagehand.rememberedRoom();
         auto* door = dynamic_cast<GarageDoor*>(game.stagehand.currentScene());
 
         if (!gameData.openerBatteriesIn) return [this] { popText(Text::openerDead); };
         if (!garageHasPower(gameData)) return [this] { popText(Text::noPower); };
-        if (!door && room != outsideGarage) {
-            const Text refusal = room == "vm2_garage" ? Text::openerInsideGarage : Text::openerOutOfRange;
+        if (!door && room != vm2_outsidegarage) {
+            const Text refusal = room == vm2_garage ? Text::openerInsideGarage : Text::openerOutOfRange;
             return [this, refusal] { popText(refusal); };
         }
         const bool opens = !gameData.garageDoorOpen;
@@ -71,7 +69,7 @@ private:
     Action orderFromCloseUp(bool opens) {
         remember(opens ? gameData.garageDoorOpenPending : gameData.garageDoorClosePending);
         return [this] {
-            leave(outsideGarage); // First, since no scene can be left while a view fades.
+            leave(vm2_outsidegarage); // First, since no scene can be left while a view fades.
             putAway();
         };
     }

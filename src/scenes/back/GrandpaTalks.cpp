@@ -11,7 +11,7 @@ struct Line {
 
 struct Talk {
     std::vector<Line> lines;
-    std::string_view nextScene;
+    SceneId nextScene;
     /// The HUD stays away for a cut-scene.
     bool cutSceneFollows = false;
     /// The lab's hum goes on through a talk there, at the room's level.
@@ -58,7 +58,7 @@ private:
 std::unique_ptr<Scene> makeTimeMachineTalk(Game& game) {
     const Text text = game.saved.gameData.atticLaserBeamOn ? Text::grandpaMachineReady : Text::grandpaNeedsLaser;
     auto talk = std::make_unique<GrandpaTalk>(
-        game, Talk{.lines = {{"vm2_closeup_grandpa3_bg.jpg", text}}, .nextScene = "vm2_lab2", .inLab1 = false});
+        game, Talk{.lines = {{"vm2_closeup_grandpa3_bg.jpg", text}}, .nextScene = SceneId::vm2_lab2, .inLab1 = false});
     talk->hear(labTwoHum, 0.2);
     return talk;
 }
@@ -66,29 +66,30 @@ std::unique_ptr<Scene> makeTimeMachineTalk(Game& game) {
 } // namespace
 
 void addGrandpaTalks(SceneCatalogue& scenes) {
+    using enum SceneId;
     const Talk welcome{{{"vm2_closeup_grandpa1_bg.jpg", Text::grandpaWelcome},
                         {"vm2_closeup_grandpa1_bg2.jpg", Text::grandpaOnThreat},
                         {"vm2_closeup_grandpa1_bg3.jpg", Text::grandpaOnDeed},
                         {"vm2_closeup_grandpa1_bg4.jpg", Text::grandpaOnTimeMachine},
                         {"vm2_closeup_grandpa1_bg.jpg", Text::grandpaAsksForBlender}},
-                       "vm2_lab1"};
-    const Talk askForClock{{{"vm2_closeup_grandpa1_bg.jpg", Text::grandpaAsksForClock}}, "vm2_lab1"};
+                       vm2_lab1};
+    const Talk askForClock{{{"vm2_closeup_grandpa1_bg.jpg", Text::grandpaAsksForClock}}, vm2_lab1};
     // It comes in as the house goes dark, and is heard in the silence.
     const Talk powerOut{
-        .lines = {{"vm2_closeup_grandpa2_bg.jpg", Text::grandpaPowerOut}}, .nextScene = "vm2_lab1", .inLab1 = false};
+        .lines = {{"vm2_closeup_grandpa2_bg.jpg", Text::grandpaPowerOut}}, .nextScene = vm2_lab1, .inLab1 = false};
     const Talk takeBlender{.lines = {{"vm2_closeup_grandpa5_bg.jpg", Text::grandpaTakesBlender}},
-                           .nextScene = "vm2_closeup_centrifuge",
+                           .nextScene = vm2_closeup_centrifuge,
                            .cutSceneFollows = true};
     const Talk takeClock{.lines = {{"vm2_closeup_grandpa6_bg.jpg", Text::grandpaTakesClock}},
-                         .nextScene = "vm2_closeup_alarmclock",
+                         .nextScene = vm2_closeup_alarmclock,
                          .cutSceneFollows = true};
 
-    scenes.add<GrandpaTalk>("vm2_closeup_grandpa1", welcome);
-    scenes.add<GrandpaTalk>("vm2_closeup_grandpa2", askForClock);
-    scenes.add<GrandpaTalk>("vm2_closeup_grandpa3", powerOut);
-    scenes.add("vm2_closeup_grandpa4", makeTimeMachineTalk);
-    scenes.add<GrandpaTalk>("vm2_closeup_grandpa5", takeBlender);
-    scenes.add<GrandpaTalk>("vm2_closeup_grandpa6", takeClock);
+    scenes.add<GrandpaTalk>(vm2_closeup_grandpa1, welcome);
+    scenes.add<GrandpaTalk>(vm2_closeup_grandpa2, askForClock);
+    scenes.add<GrandpaTalk>(vm2_closeup_grandpa3, powerOut);
+    scenes.add(vm2_closeup_grandpa4, makeTimeMachineTalk);
+    scenes.add<GrandpaTalk>(vm2_closeup_grandpa5, takeBlender);
+    scenes.add<GrandpaTalk>(vm2_closeup_grandpa6, takeClock);
 }
 
 } // namespace vellmoor

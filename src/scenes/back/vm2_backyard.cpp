@@ -20,18 +20,18 @@ public:
         }
         overlay(flytrapPicture(), {872, 343}, true);
 
-        exit("mudRoom", {350, 240}, {200, 440}, {"vm2_mudroom"});
+        exit("mudRoom", {350, 240}, {200, 440}, {vm2_mudroom});
         Rectangle& doors = hotspot("cellar", cellarDoors, {340, 240});
         doors.corners = {.bottomRight = {30, 0}, .topRight = {-50, 0}};
         doors.onTap([this] {
-            if (gameData.stormCellarUnlocked) leave("vm2_stormcellar");
-            else leave("vm2_closeup_bilcolock", zoomAndFade(cellarDoors));
+            if (gameData.stormCellarUnlocked) leave(vm2_stormcellar);
+            else leave(vm2_closeup_bilcolock, zoomAndFade(cellarDoors));
         });
         if (!gameData.clotheslineReeledIn) describe("sock", sock, {100, 100}, Text::sockOnClothesline);
         if (!watered || !gameData.wetGardenPotatoTaken)
-            zoomIn("garden", {620, 360}, {350, 200}, watered ? "vm2_closeup_gardenwet" : "vm2_closeup_gardendry");
+            zoomIn("garden", {620, 360}, {350, 200}, watered ? vm2_closeup_gardenwet : vm2_closeup_gardendry);
         if (watered && blender.isShown()) offer(blender);
-        if (!gameData.flytrapTileTaken) zoomIn("flytrap", {880, 375}, {120, 150}, "vm2_closeup_venusflytrap");
+        if (!gameData.flytrapTileTaken) zoomIn("flytrap", {880, 375}, {120, 150}, vm2_closeup_venusflytrap);
     }
 
 private:

@@ -65,8 +65,8 @@ private:
 
     void addHotspots() {
         hotspot("leaves", {480, 500}, {1440, 300}).onTap([this] { tapLeaves(); });
-        if (!gameData.woodenWheelLockSolved) zoomIn("wheelLock", {307, 294}, {150, 150}, "vm2_closeup_woodenwheellock");
-        if (!gameData.generatorRunning) zoomIn("generator", {120, 440}, {180, 140}, "vm2_closeup_generator");
+        if (!gameData.woodenWheelLockSolved) zoomIn("wheelLock", {307, 294}, {150, 150}, vm2_closeup_woodenwheellock);
+        if (!gameData.generatorRunning) zoomIn("generator", {120, 440}, {180, 140}, vm2_closeup_generator);
         if (hasBulldozer()) describe("bulldozer", {758, 386}, {580, 392}, Text::bulldozer);
         else hotspot("farLeaves", {758, 386}, {580, 392}).onTap([this] { tapLeaves(); });
         if (gameData.woodenWheelLockSolved) {
@@ -75,14 +75,14 @@ private:
         } else {
             describe("treetop", {400, 40}, {800, 300}, Text::treehouseOutOfReach);
         }
-        wayBack({"vm2_outsidelab"});
+        wayBack({vm2_outsidelab});
         hotspot("bowlingBall", ballSpot, {300, 200}).passesTouch().onTap([this] {
-            if (ballLiesBare()) leave("vm2_closeup_bowlingball", zoomAndFade(ballSpot));
+            if (ballLiesBare()) leave(vm2_closeup_bowlingball, zoomAndFade(ballSpot));
         });
     }
 
     void wayUp(std::string scriptName, Vec2 at, Vec2 size) {
-        exit(std::move(scriptName), at, size, {"vm2_treehouse", zoomAndFade(at), "vm2_sfx_climb_rope_ladder"});
+        exit(std::move(scriptName), at, size, {vm2_treehouse, zoomAndFade(at), "vm2_sfx_climb_rope_ladder"});
     }
 
     void tapLeaves() {

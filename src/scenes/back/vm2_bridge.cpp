@@ -14,12 +14,12 @@ public:
         Rectangle& pondSpot = hotspot("pond", pondCentre, {700, 300});
         pondSpot.corners.topLeft = {300, 0};
         pondSpot.onTap([this] { tapPond(); });
-        exit("miniGolf", {130, 260}, {300, 500}, {"vm2_minigolf"});
+        exit("miniGolf", {130, 260}, {300, 500}, {vm2_minigolf});
         hotspot("gateLoop", gateLoop, {150, 150}).onTap([this] {
-            if (!gameData.balloonsTiedToDamGate) leave("vm2_closeup_balloonhook", zoomAndFade(gateLoop));
+            if (!gameData.balloonsTiedToDamGate) leave(vm2_closeup_balloonhook, zoomAndFade(gateLoop));
         });
-        exit("lab", {600, 90}, {500, 280}, {"vm2_outsidelab", fade, "vm2_sfx_footsteps_bridge"});
-        wayBack({"vm2_patio"});
+        exit("lab", {600, 90}, {500, 280}, {vm2_outsidelab, fade, "vm2_sfx_footsteps_bridge"});
+        wayBack({vm2_patio});
 
         if (!gameData.balloonsTiedToDamGate) {
             ripple(holdBackWater());
@@ -41,12 +41,12 @@ private:
     void tapPond() {
         if (gameData.damGateRaised) {
             if (gameData.shipWheelTaken) return;
-            leave("vm2_closeup_drypond", zoomAndFade(pondCentre));
+            leave(vm2_closeup_drypond, zoomAndFade(pondCentre));
         } else if (gameData.pondStoneRetrieved) {
             describeOrRefuse(Text::pondDammed);
         } else {
             useItem(invDivingMask, Text::pondGlint, [this] {
-                go({"vm2_closeup_pond", zoomAndFade(pondCentre), "vm2_sfx_pond_submerge"});
+                go({vm2_closeup_pond, zoomAndFade(pondCentre), "vm2_sfx_pond_submerge"});
             });
         }
     }

@@ -71,7 +71,7 @@ private:
 
     void blowFuse() {
         animate(flash, 100ms).fadeTo(1).after(200ms);
-        after(600ms, [this] { leave("vm2_frontyard2", fadeToColor(white)); }).holdingBusy();
+        after(600ms, [this] { leave(vm2_frontyard2, fadeToColor(white)); }).holdingBusy();
     }
 
     Group& arms = addGroup();

@@ -21,7 +21,7 @@ private:
 
         strings.show();
         playSFX("vm2_sfx_place_balloons");
-        after(200ms, [this] { leave("vm2_bridge"); }).holdingBusy();
+        after(200ms, [this] { leave(vm2_bridge); }).holdingBusy();
     }
 
     Image& strings = overlay("vm2_closeup_balloonhook_strings.jpg", {497, 94}, gameData.balloonsTiedToDamGate);

@@ -23,7 +23,7 @@ private:
             part->show();
             animate(*part, 1600ms).rotateTo(30).after(300ms).ease(Ease::inOutElastic);
         }
-        after(1900ms, [this] { leave("vm2_backyard"); }).holdingBusy();
+        after(1900ms, [this] { leave(vm2_backyard); }).holdingBusy();
     }
 
     Image& closedLock = overlay("vm2_closeup_bilcolock_lock1.jpg", {487, 333}, true);

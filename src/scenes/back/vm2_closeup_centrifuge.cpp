@@ -50,7 +50,7 @@ private:
             animate(lightning, 50ms).fadeTo(1).after(bolt.strikes);
             animate(lightning, bolt.afterglow).fadeTo(0).after(bolt.dies);
         }
-        after(bolts.back().dies + bolts.back().afterglow, [this] { leave("vm2_lab1"); }).holdingBusy();
+        after(bolts.back().dies + bolts.back().afterglow, [this] { leave(vm2_lab1); }).holdingBusy();
     }
 
     Image& leftHand = addImage("vm2_closeup_centrifuge_lefthand.png", {145, 370});

@@ -31,7 +31,7 @@ private:
         showFilm();
         animate(smallReel, 3000ms).rotateTo(-720).after(500ms).ease(Ease::inQuad);
         animate(reel, 3000ms).rotateTo(360).after(500ms).ease(Ease::inQuad).holdingBusy().then([this] {
-            leave("vm2_treehouse");
+            leave(vm2_treehouse);
         });
         after(1000ms, [this] { rattle(); });
     }

@@ -40,7 +40,7 @@ private:
         tape.show();
         sweep().after(500ms).then([this] {
             greenLight.show();
-            after(200ms, [this] { leave("vm2_outsidelab"); }).holdingBusy();
+            after(200ms, [this] { leave(vm2_outsidelab); }).holdingBusy();
         });
     }
 

@@ -17,7 +17,7 @@ public:
         after(1000ms, [this] { soak(); });
         after(3000ms, [this] { sprout(); });
         after(3500ms, [this] { heavePotatoes(); });
-        after(6000ms, [this] { leave("vm2_outsidewindow"); }).holdingBusy();
+        after(6000ms, [this] { leave(vm2_outsidewindow); }).holdingBusy();
     }
 
 private:

@@ -33,7 +33,7 @@ private:
             popText(Text::generatorNoFuel);
         } else if (firstTime(gameData.generatorRunning)) {
             markHintDone(Hint::startGenerator);
-            leave("vm2_baseoftree");
+            leave(vm2_baseoftree);
         }
     }
 

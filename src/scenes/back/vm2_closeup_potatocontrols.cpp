@@ -34,7 +34,7 @@ private:
         playSFX("vm2_sfx_click_power");
         liveSwitch.show();
         lightLamps(*this, "vm2_closeup_potatocontrols_light", {810, 486},
-                   [this] { leave("vm2_closeup_shrinkray", slideLeft); });
+                   [this] { leave(vm2_closeup_shrinkray, slideLeft); });
     }
 
     Image& potato =

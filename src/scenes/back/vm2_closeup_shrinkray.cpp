@@ -16,7 +16,7 @@ private:
     void charge() {
         playSFX("vm2_sfx_shrink_sequence");
         rumble(*this, 0.02, 1400ms);
-        lightLamps(*this, "vm2_closeup_shrinkray_light", {427, 238}, [this] { leave("vm2_stormcellar"); });
+        lightLamps(*this, "vm2_closeup_shrinkray_light", {427, 238}, [this] { leave(vm2_stormcellar); });
     }
 };
 

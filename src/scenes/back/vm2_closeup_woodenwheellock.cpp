@@ -56,7 +56,7 @@ private:
         if (isAligned()) open();
         playSFX("vm2_sfx_spin_tree_puzzle");
         animate(disc, 1000ms).rotateBy(sectorAngle).ease(Ease::inOutQuad).holdingBusy().then([this] {
-            if (gameData.woodenWheelLockSolved) go({"vm2_baseoftree", fade, "vm2_sfx_lower_rope_ladder"});
+            if (gameData.woodenWheelLockSolved) go({vm2_baseoftree, fade, "vm2_sfx_lower_rope_ladder"});
         });
     }
 

@@ -33,9 +33,9 @@ private:
         hotspot("innerDoor", doorSpot, {200, 420}).onTap([this] { tapInnerDoor(); });
         if (awaitsFuse() && !housePowered()) describe("grandpa", {140, 420}, {410, 450}, Text::grandpaWantsFuse);
         if (!gameData.libraryRobotOff)
-            zoomIn("acidShelf", {50, gameData.sulfuricAcidTaken ? 499 : 449}, {270, 170}, "vm2_closeup_acid");
+            zoomIn("acidShelf", {50, gameData.sulfuricAcidTaken ? 499 : 449}, {270, 170}, vm2_closeup_acid);
         describe("apparatus", {850, 90}, {600, 400}, Text::labApparatus).corners.bottomRight.y = 110;
-        if (!gameData.tapeRecorderTaken) zoomIn("tapeRecorder", {528, 266}, {150, 100}, "vm2_closeup_taperecorder");
+        if (!gameData.tapeRecorderTaken) zoomIn("tapeRecorder", {528, 266}, {150, 100}, vm2_closeup_taperecorder);
 
         // Until he has his blender he sits in front of the tape recorder, and takes the taps meant for it.
         if (!gameData.blenderGivenToGrandpa)
@@ -50,7 +50,7 @@ private:
         if (!gameData.grandpaFirstTalkSeen)
             everywhere("firstTalk").onTap([this] {
                 remember(gameData.grandpaFirstTalkSeen);
-                talk("vm2_closeup_grandpa1");
+                talk(vm2_closeup_grandpa1);
             });
     }
 
@@ -71,29 +71,29 @@ private:
             .after(400ms)
             .ease(Ease::outQuad)
             .holdingBusy()
-            .then([this] { talk("vm2_closeup_grandpa2"); });
+            .then([this] { talk(vm2_closeup_grandpa2); });
     }
 
     void giveBlender() {
         useUp(invBlender, Hint::giveBlender, gameData.blenderGivenToGrandpa);
-        talk("vm2_closeup_grandpa5");
+        talk(vm2_closeup_grandpa5);
     }
 
     void giveAlarmClock() {
         useUp(invAlarmClock, Hint::giveAlarmClock, gameData.alarmClockGivenToGrandpa);
         remember(gameData.housePowerPhase, 2);
         beginStoryPhase(2);
-        talk("vm2_closeup_grandpa6");
+        talk(vm2_closeup_grandpa6);
     }
 
-    void talk(std::string_view scene) {
+    void talk(SceneId scene) {
         hud.changeHUDfromGameToMenu();
         leave(scene);
     }
 
     void tapInnerDoor() {
-        if (gameData.newFuseFitted) leave("vm2_lab2");
-        else leave("vm2_closeup_lab1door", zoomAndFade(doorSpot));
+        if (gameData.newFuseFitted) leave(vm2_lab2);
+        else leave(vm2_closeup_lab1door, zoomAndFade(doorSpot));
     }
 
     void goOutside() {
@@ -102,7 +102,7 @@ private:
             game.music.playMusic({2, 3, 1});
             beginStoryPhase(3);
         }
-        leave("vm2_outsidelab");
+        leave(vm2_outsidelab);
     }
 
     void beginStoryPhase(int phase) {

@@ -18,12 +18,12 @@ public:
         const bool isReady = gameData.atticLaserBeamOn;
         overlay("vm2_lab2_laseron.jpg", {703, 462}, isReady);
 
-        if (!gameData.tweezersTaken) zoomIn("tweezers", {860, 400}, {200, 250}, "vm2_closeup_tweezers");
+        if (!gameData.tweezersTaken) zoomIn("tweezers", {860, 400}, {200, 250}, vm2_closeup_tweezers);
         hotspot("timeMachine", {530, 320}, {450, 700}).onTap([this, isReady] {
             if (isReady) enterVortex();
             else popText(Text::timeMachineNotReady);
         });
-        exit("wayBack", {480, 610}, {1136, 140}, {"vm2_lab1"});
+        exit("wayBack", {480, 610}, {1136, 140}, {vm2_lab1});
         describe("grandpa", {265, 120}, {150, 200}, isReady ? Text::grandpaMachineReady : Text::grandpaNeedsLaser);
         talkOnce("firstTalk", gameData.grandpaLab2TalkSeen);
         if (isReady) talkOnce("laserTalk", gameData.grandpaLaserTalkSeen);
@@ -36,14 +36,14 @@ private:
         hotspot(std::move(scriptName), sceneCentre, {1136, 726}).onTap([this, &heard] {
             remember(heard);
             hud.changeHUDfromGameToMenu();
-            leave("vm2_closeup_grandpa4", zoomAndFade(sceneCentre));
+            leave(vm2_closeup_grandpa4, zoomAndFade(sceneCentre));
         });
     }
 
     void enterVortex() {
         markHintDone(Hint::enterTimeMachine);
         hud.changeHUDfromGameToMenu();
-        leave("vm2_timevortex", noEffect);
+        leave(vm2_timevortex, noEffect);
     }
 };
 

@@ -60,9 +60,9 @@ public:
         });
         describe("windmill", {250, 50}, {400, 300}, turning ? Text::windmillTurning : Text::windmillStill);
         describe("waterwheel", {750, 80}, {600, 300}, turning ? Text::windmillTurning : Text::waterwheelStill);
-        zoomIn("sign", {60, 300}, {150, 200}, "vm2_closeup_holeinone").corners = {.bottomRight = {-30, 0},
-                                                                                  .topRight = {30, 0}};
-        wayBack({"vm2_bridge"});
+        zoomIn("sign", {60, 300}, {150, 200}, vm2_closeup_holeinone).corners = {.bottomRight = {-30, 0},
+                                                                                .topRight = {30, 0}};
+        wayBack({vm2_bridge});
 
         if (turning) {
             whileAlive.eachFrame([this] { blades.rotation += 0.5; });

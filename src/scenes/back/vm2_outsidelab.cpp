@@ -22,11 +22,11 @@ public:
 
         if (!gameData.labDoorUnlocked) describe("lab", {350, 250}, {700, 530}, Text::labFront);
         hotspot("door", doorSpot, {200, 250}).onTap([this] { tapDoor(); });
-        exit("tree", {875, 250}, {350, 500}, {"vm2_baseoftree"});
+        exit("tree", {875, 250}, {350, 500}, {vm2_baseoftree});
         hotspot("receiver", {200, 130}, {180, 220}).onTap([this] {
             if (!gameData.atticLaserBeamOn) popText(Text::labReceiver);
         });
-        wayBack({"vm2_bridge"});
+        wayBack({vm2_bridge});
 
         if (gameData.generatorRunning && gameData.generatorStartupShown) loopWhileAlive("vm2_sfx_generator", 0.2);
         if (housePowered()) flickerLamps();
@@ -41,9 +41,9 @@ private:
     [[nodiscard]] bool isOpen() const { return gameData.labDoorUnlocked && gameData.labDoorSlidOpen; }
 
     void tapDoor() {
-        if (!gameData.labDoorUnlocked) return leave("vm2_closeup_fingerprintscanner", zoomAndFade(doorSpot));
+        if (!gameData.labDoorUnlocked) return leave(vm2_closeup_fingerprintscanner, zoomAndFade(doorSpot));
         game.music.fadeOutBGMusic(game.saved.userSettings.musicVolume / 2);
-        leave("vm2_lab1");
+        leave(vm2_lab1);
     }
 
     /// The lamps sag together as Grandpa's machines draw on them, and recover with a jolt.
@@ -69,7 +69,7 @@ private:
     void showBeamArriving() {
         animate(beam, 50ms).fadeTo(0).after(50ms);
         animate(beam, 200ms).fadeTo(1).after(150ms);
-        after(1500ms, [this] { leave("vm2_attic1"); }).holdingBusy();
+        after(1500ms, [this] { leave(vm2_attic1); }).holdingBusy();
     }
 
     Image& beam = overlay("vm2_outsidelab_laser.jpg", {259, 38}, gameData.atticLaserBeamOn);

@@ -22,9 +22,9 @@ public:
         }
         overlay("vm2_outsidewindow_puzzlepiece.png", {287, 231}, !gameData.windowPuzzlePieceTaken);
 
-        const Way down{"vm2_patio", slideDown, "vm2_sfx_climb_handkerchief"};
+        const Way down{vm2_patio, slideDown, "vm2_sfx_climb_handkerchief"};
         hotspot("window", window, {500, 600}).onTap([this] { tapWindow(); });
-        exit("up", {15, 138.5}, {240, 363}, {"vm2_balcony", slideUp, down.sound});
+        exit("up", {15, 138.5}, {240, 363}, {vm2_balcony, slideUp, down.sound});
         exit("down", {15, 501.5}, {240, 363}, down);
         exit("wayBack", {703, 590}, {1440, 120}, down);
         if (!gameData.downspoutRepaired) {
@@ -46,8 +46,8 @@ private:
     static constexpr double climb = 21;
 
     void tapWindow() {
-        if (!gameData.windowPuzzlePieceTaken) leave("vm2_closeup_windowpane", zoomAndFade(window));
-        else if (gameData.studyWindowJackedOpen) leave("vm2_study");
+        if (!gameData.windowPuzzlePieceTaken) leave(vm2_closeup_windowpane, zoomAndFade(window));
+        else if (gameData.studyWindowJackedOpen) leave(vm2_study);
         else if (gameData.windowJackPlaced) jackOpen();
         else
             useItem(
@@ -109,7 +109,7 @@ private:
         loopWhileAlive(downspoutSound(gameData));
         leak.hide();
         mendedPipe.show();
-        after(500ms, [this] { leave("vm2_closeup_gardengrow"); }).holdingBusy();
+        after(500ms, [this] { leave(vm2_closeup_gardengrow); }).holdingBusy();
     }
 
     /// One gust. The next begins before it has died down.

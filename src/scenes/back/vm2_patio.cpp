@@ -18,25 +18,25 @@ public:
             loadedArm.position.y = swungY;
         }
 
-        exit("bridge", {315, 200}, {450, 400}, {"vm2_bridge"});
+        exit("bridge", {315, 200}, {450, 400}, {vm2_bridge});
         hotspot("statue", {150, 330}, {280, 450}).onTap([this] { tapStatue(); });
         Rectangle& door = hotspot("door", {875, 190}, {400, 500});
         door.corners.bottomRight = {0, 80};
         door.onTap([this] { tryDoor(); });
         if (!gameData.oldCoin1Taken) {
             hotspot("mat", matCentre, {400, 100}).onTap([this] {
-                leave(gameData.bowlerStatueBowled ? "vm2_closeup_mat2" : "vm2_closeup_mat1", zoomAndFade(matCentre));
+                leave(gameData.bowlerStatueBowled ? vm2_closeup_mat2 : vm2_closeup_mat1, zoomAndFade(matCentre));
             });
         }
         if (gameData.handkerchiefRopeTied) {
             hotspot("rope", {590, 150}, {100, 500}).onTap([this] {
-                go({"vm2_outsidewindow", slideUp, "vm2_sfx_climb_handkerchief"});
+                go({vm2_outsidewindow, slideUp, "vm2_sfx_climb_handkerchief"});
             });
         }
         hotspot("downspout", {690, 150}, {100, 500}).onTap([this] {
             if (!gameData.downspoutRepaired) popText(Text::downspoutDripping);
         });
-        wayBack({"vm2_frontyard2"});
+        wayBack({vm2_frontyard2});
 
         leak.show(!gameData.downspoutRepaired);
         if (leak.isShown()) {
@@ -52,7 +52,7 @@ private:
     static constexpr double swungY = 156;
 
     void tryDoor() {
-        if (gameData.patioDoorOpened) return leave("vm2_livingroom");
+        if (gameData.patioDoorOpened) return leave(vm2_livingroom);
         playSFX("vm2_sfx_locked_door");
         popText(Text::lockedFromInside);
     }

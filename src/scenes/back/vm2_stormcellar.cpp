@@ -17,14 +17,14 @@ public:
             if (!engine.busy && takeItem(gameData.cellarTireTaken, invTire, Text::tireTaken)) tire.hide();
             return true;
         });
-        if (!gameData.brokenTrophyTaken) zoomIn("trophy", {120, 360}, {180, 180}, "vm2_closeup_trophybox");
-        if (!gameData.shrunkenKeyTaken) zoomIn("key", {100, 120}, {180, 180}, "vm2_closeup_keytothecity");
-        if (!gameData.filmReelTaken) zoomIn("shelf", {295, 220}, {150, 400}, "vm2_closeup_dustyshelf");
-        exit("wayOut", {470, 180}, {180, 500}, {"vm2_backyard"});
+        if (!gameData.brokenTrophyTaken) zoomIn("trophy", {120, 360}, {180, 180}, vm2_closeup_trophybox);
+        if (!gameData.shrunkenKeyTaken) zoomIn("key", {100, 120}, {180, 180}, vm2_closeup_keytothecity);
+        if (!gameData.filmReelTaken) zoomIn("shelf", {295, 220}, {150, 400}, vm2_closeup_dustyshelf);
+        exit("wayOut", {470, 180}, {180, 500}, {vm2_backyard});
         hotspot("ray", machine, {220, 340}).onTap([this] {
-            if (!gameData.cityKeyShrunk) leave("vm2_closeup_shrinkray", zoomAndFade(machine));
+            if (!gameData.cityKeyShrunk) leave(vm2_closeup_shrinkray, zoomAndFade(machine));
         });
-        if (!gameData.cityKeyShrunk) zoomIn("controls", {860, 380}, {220, 340}, "vm2_closeup_potatocontrols");
+        if (!gameData.cityKeyShrunk) zoomIn("controls", {860, 380}, {220, 340}, vm2_closeup_potatocontrols);
     }
 
 private:

@@ -18,16 +18,16 @@ public:
         overlay("vm2_treehouse_antler2.jpg", {101, 271}, gameData.woodGlassPuzzleSolved && gameData.mooseAntlerTaken);
         addProjector();
 
-        if (!gameData.mooseAntlerTaken) zoomIn("panel", {90, 270}, {150, 170}, "vm2_closeup_woodglasspuzzle");
+        if (!gameData.mooseAntlerTaken) zoomIn("panel", {90, 270}, {150, 170}, vm2_closeup_woodglasspuzzle);
         hotspot("putter", {260, 360}, {180, 320}).onTap([this, &putter] {
             if (takeItem(gameData.golfPutterTaken, invGolfPutter, Text::putterTaken)) putter.hide();
         });
-        if (!gameData.projectorFilmLoaded) zoomIn("projector", {500, 350}, {180, 160}, "vm2_closeup_filmprojector");
-        if (!gameData.fridgeBulbTaken) zoomIn("porthole", {490, 160}, {180, 160}, "vm2_closeup_porthole");
-        if (isFilmRunning()) zoomIn("screen", {800, 220}, {400, 380}, "vm2_closeup_movie");
+        if (!gameData.projectorFilmLoaded) zoomIn("projector", {500, 350}, {180, 160}, vm2_closeup_filmprojector);
+        if (!gameData.fridgeBulbTaken) zoomIn("porthole", {490, 160}, {180, 160}, vm2_closeup_porthole);
+        if (isFilmRunning()) zoomIn("screen", {800, 220}, {400, 380}, vm2_closeup_movie);
         else describe("screen", {800, 220}, {400, 380}, Text::blankScreen);
-        wayBack({"vm2_baseoftree", fade, "vm2_sfx_climb_rope_ladder"});
-        if (!gameData.divingMaskTaken) zoomIn("divingMask", {430, 520}, {150, 170}, "vm2_closeup_divingmask");
+        wayBack({vm2_baseoftree, fade, "vm2_sfx_climb_rope_ladder"});
+        if (!gameData.divingMaskTaken) zoomIn("divingMask", {430, 520}, {150, 170}, vm2_closeup_divingmask);
 
         if (gameData.generatorRunning) loopWhileAlive("vm2_sfx_generator", 0.2);
     }

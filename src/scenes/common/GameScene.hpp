@@ -22,8 +22,11 @@ public:
     /// play on through the transition.
     Director whileAlive;
 
+    /// Scenes are named by their ids, spelled as the scenes: `leave(vm2_frontyard1)`.
+    using enum SceneId;
+
     /// Cleans up and changes scene, unless `busy` is raised.
-    void leave(std::string_view scene, Transition transition = fade) { game.stagehand.leaveFor(scene, transition); }
+    void leave(SceneId scene, Transition transition = fade) { game.stagehand.leaveFor(scene, transition); }
     void atCleanUp(Action action) { cleanUpActions.push_back(std::move(action)); }
 
     // The story. All that one tap changes is saved together, so make every lasting change in the tap, and let the

@@ -19,7 +19,7 @@ inline constexpr ButtonLook mainMenuLook{"mainMenu", "mainmenu_btn.png", "mainme
 
 /// A button that lights up under the mouse, with its translation in brackets beside it:
 ///
-///     add<PictureButton>({480, 580}, *this, optionsLook).onPress([this] { leave("options"); });
+///     add<PictureButton>({480, 580}, *this, optionsLook).onPress([this] { leave(options); });
 class PictureButton : public Group {
 public:
     /// It listens to the mouse until the scene's clean-up, so it must not be removed before that.

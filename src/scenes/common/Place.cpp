@@ -57,7 +57,7 @@ Rectangle& Place::exit(std::string scriptName, Vec2 at, Vec2 size, Way way) {
     return spot;
 }
 
-Rectangle& Place::zoomIn(std::string scriptName, Vec2 at, Vec2 size, std::string_view closeUp) {
+Rectangle& Place::zoomIn(std::string scriptName, Vec2 at, Vec2 size, SceneId closeUp) {
     return exit(std::move(scriptName), at, size, {closeUp, zoomAndFade(at)});
 }
 

@@ -6,7 +6,7 @@ namespace vellmoor {
 
 /// Where a tap leads.
 struct Way {
-    std::string_view scene;
+    SceneId scene;
     Transition transition = fade;
     /// Footsteps or a door, heard on leaving.
     std::string_view sound;
@@ -31,7 +31,7 @@ public:
     Rectangle& describe(std::string scriptName, Vec2 at, Vec2 size, Text text);
     Rectangle& exit(std::string scriptName, Vec2 at, Vec2 size, Way way);
     /// Opens a close-up by zooming in on the hotspot.
-    Rectangle& zoomIn(std::string scriptName, Vec2 at, Vec2 size, std::string_view closeUp);
+    Rectangle& zoomIn(std::string scriptName, Vec2 at, Vec2 size, SceneId closeUp);
     /// Takes the taps on an area and does nothing, so that what lies beneath does not answer them.
     Rectangle& ignoreTaps(std::string scriptName, Vec2 at, Vec2 size);
     /// A hotspot over the whole picture.

@@ -45,7 +45,7 @@ private:
             animate(*swinging, 1500ms).rotateTo(0).after(1000ms).ease(Ease::outElastic);
         }
         animate(cable, 1000ms).xTo(-100).ease(Ease::inQuad).holdingBusy().then([this] {
-            leave("vm2_closeup_cranegamebucket", slideDown2Screens);
+            leave(vm2_closeup_cranegamebucket, slideDown2Screens);
         });
     }
 
@@ -54,7 +54,7 @@ private:
         animate(openClaw, 100ms).fadeTo(1).after(1500ms);
         animate(closedClaw, 100ms).fadeTo(0).after(1500ms);
         animate(bear, 900ms).yTo(900).after(1850ms).ease(Ease::inQuad);
-        after(3750ms, [this] { leave("vm2_closeup_cranegamecontrols", slideDown); }).holdingBusy();
+        after(3750ms, [this] { leave(vm2_closeup_cranegamecontrols, slideDown); }).holdingBusy();
     }
 
     Group& window = maskedGroup("vm2_closeup_cranegame_mask.jpg");

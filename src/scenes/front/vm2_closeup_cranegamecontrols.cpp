@@ -66,7 +66,7 @@ private:
         animate(glow, 300ms).fadeTo(0).after(50ms);
         after(releaseTime, [this, &lit, sendsClaw] {
             lit.hide();
-            if (sendsClaw) leave("vm2_closeup_cranegame", slideUp);
+            if (sendsClaw) leave(vm2_closeup_cranegame, slideUp);
         }).holdingBusy();
     }
 

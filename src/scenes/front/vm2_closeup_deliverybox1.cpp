@@ -24,7 +24,7 @@ private:
         animate(knife, 800ms).moveTo({800, 100}).after(900ms);
         animate(knife, 200ms).moveTo({800, 0}).rotateTo(-10).fadeTo(0).after(1700ms);
         animate(opened, 200ms).fadeTo(1).after(1900ms).holdingBusy().then([this] {
-            leave("vm2_closeup_deliverybox2", noEffect);
+            leave(vm2_closeup_deliverybox2, noEffect);
         });
     }
 

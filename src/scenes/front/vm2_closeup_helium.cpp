@@ -40,7 +40,7 @@ private:
         full.scale = {0.3, 0.4};
         full.rotation = -20;
         animate(full, 1000ms).rotateTo(0).ease(Ease::outElastic);
-        animate(full, 1000ms).scaleTo(1).holdingBusy().then([this] { leave("vm2_garage"); });
+        animate(full, 1000ms).scaleTo(1).holdingBusy().then([this] { leave(vm2_garage); });
     }
 
     Image& limp = overlay("vm2_closeup_helium_balloon2.png", {340, 175});

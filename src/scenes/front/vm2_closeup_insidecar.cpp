@@ -29,7 +29,7 @@ private:
         markHintDone(Hint::powerGarage);
         press().then([this] {
             greenLight.show();
-            after(500ms, [this] { leave("vm2_outsidegarage"); }).holdingBusy();
+            after(500ms, [this] { leave(vm2_outsidegarage); }).holdingBusy();
         });
     }
 

@@ -36,7 +36,7 @@ private:
 
         animate(left, 1500ms).xTo(-520).after(2600ms).ease(Ease::inQuad);
         animate(right, 1500ms).xTo(1480).after(2600ms).ease(Ease::inQuad).holdingBusy().then([this] {
-            leave("vm2_frontofhouse");
+            leave(vm2_frontofhouse);
         });
     }
 

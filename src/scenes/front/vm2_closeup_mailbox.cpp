@@ -29,7 +29,7 @@ private:
         mailer.show();
         animate(mailer, 200ms).fadeTo(0).after(500ms);
         animate(door, 500ms).fadeTo(0).after(500ms);
-        animate(flag, 600ms).fadeTo(1).after(1600ms).holdingBusy().then([this] { leave("vm2_frontyard1"); });
+        animate(flag, 600ms).fadeTo(1).after(1600ms).holdingBusy().then([this] { leave(vm2_frontyard1); });
     }
 
     Image& door = overlay("vm2_closeup_mailbox_open.jpg", {353, 340}, gameData.mailboxOpened);

@@ -19,7 +19,7 @@ private:
 
         playSFX("vm2_sfx_place_V");
         stone.show();
-        after(500ms, [this] { leave("vm2_frontofhouse"); }).holdingBusy();
+        after(500ms, [this] { leave(vm2_frontofhouse); }).holdingBusy();
     }
 
     Image& stone = touchableOverlay("lock", "vm2_closeup_v_lock_v.jpg", {467, 326}, gameData.frontDoorStonePlaced);

@@ -28,15 +28,15 @@ public:
                 {910, 234}, gameData.garageOnCarPower);
         addClouds(*this, {.mask = "vm2_frontofhouse_cloudmask.jpg", .x = 880, .y = 150, .limit = 1804, .alpha = 0.7});
 
-        exit("drive", {900, 250}, {300, 500}, {"vm2_outsidegarage", fade, "vm2_sfx_gravel_footsteps"}).passesTouch();
-        exit("porch", {575, 150}, {350, 400}, {"vm2_frontporch", fade, "vm2_sfx_porch_steps"}).passesTouch();
+        exit("drive", {900, 250}, {300, 500}, {vm2_outsidegarage, fade, "vm2_sfx_gravel_footsteps"}).passesTouch();
+        exit("porch", {575, 150}, {350, 400}, {vm2_frontporch, fade, "vm2_sfx_porch_steps"}).passesTouch();
         hotspot("door", {225, 150}, {350, 400}).passesTouch().onTap([this] { tapDoor(); });
         hotspot("lattice", lattice, {350, 200}).passesTouch().onTap([this] {
-            if (gameData.porchLatticeUnlocked) go({"vm2_underporch", fade, "vm2_sfx_under_porch"});
-            else leave("vm2_closeup_lattice", zoomAndFade(lattice));
+            if (gameData.porchLatticeUnlocked) go({vm2_underporch, fade, "vm2_sfx_under_porch"});
+            else leave(vm2_closeup_lattice, zoomAndFade(lattice));
         });
         hotspot("package", package, {120, 140}).onTap([this] { tapPackage(); });
-        wayBack({"vm2_frontyard2"});
+        wayBack({vm2_frontyard2});
     }
 
 private:
@@ -44,14 +44,14 @@ private:
     static constexpr Vec2 package{80, 335};
 
     void tapDoor() {
-        if (!gameData.frontDoorStonePlaced) return go({"vm2_closeup_v_lock", fade, "vm2_sfx_porch_steps"});
+        if (!gameData.frontDoorStonePlaced) return go({vm2_closeup_v_lock, fade, "vm2_sfx_porch_steps"});
         goToFoyer(*this, fade, "vm2_sfx_porch_steps");
     }
 
     void tapPackage() {
         if (!gameData.doorbellPackageDelivered) return;
-        if (!gameData.deliveryBoxCutOpen) leave("vm2_closeup_deliverybox1", zoomAndFade(package));
-        else if (!gameData.deliveryBoxFishTaken) leave("vm2_closeup_deliverybox2", zoomAndFade(package));
+        if (!gameData.deliveryBoxCutOpen) leave(vm2_closeup_deliverybox1, zoomAndFade(package));
+        else if (!gameData.deliveryBoxFishTaken) leave(vm2_closeup_deliverybox2, zoomAndFade(package));
     }
 
     /// The door turns away on its hinges, into the light of the hall.

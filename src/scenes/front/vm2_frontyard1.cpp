@@ -20,10 +20,10 @@ public:
         addClouds(*this, {.mask = "vm2_frontyard1_cloudmask.jpg"});
 
         describe("sign", {95, 240}, {420, 600}, Text::condemnedSign);
-        exit("path", {680, 100}, {750, 750}, {"vm2_frontyard2", fade, "vm2_sfx_stone_footsteps"});
+        exit("path", {680, 100}, {750, 750}, {vm2_frontyard2, fade, "vm2_sfx_stone_footsteps"});
         hotspot("mailbox", mailbox, {150, 300}).onTap([this] {
             if (gameData.mailerPosted) popText(Text::mailboxDone);
-            else leave("vm2_closeup_mailbox", zoomAndFade(mailbox));
+            else leave(vm2_closeup_mailbox, zoomAndFade(mailbox));
         });
 
         if (housePowered()) {

@@ -41,16 +41,16 @@ public:
                 gameData.garageOnCarPower);
         addClouds(*this, {.mask = "vm2_frontyard2_cloudmask.jpg", .x = 680, .y = 250});
 
-        onAnyPhase(hotspot("patio", {70, 240}, {400, 600}), [this] { leave("vm2_patio"); });
-        exit("house", {750, 240}, {600, 600}, {"vm2_frontofhouse"}).passesTouch();
+        onAnyPhase(hotspot("patio", {70, 240}, {400, 600}), [this] { leave(vm2_patio); });
+        exit("house", {750, 240}, {600, 600}, {vm2_frontofhouse}).passesTouch();
         hotspot("lamppost", {880, 240}, {150, 600}).onTap([this] {
             if (!gameData.woodenWheelLockSolved) hud.takeNote(JournalPage::page1);
         });
         onAnyPhase(hotspot("view", {380, 200}, {400, 400}), [this] { popText(Text::houseFromYard); });
         hotspot("gnome", gnome, {150, 150}).passesTouch().onTap([this] {
-            if (!gameData.gardenGnomeTaken) leave("vm2_closeup_gnome", zoomAndFade(gnome));
+            if (!gameData.gardenGnomeTaken) leave(vm2_closeup_gnome, zoomAndFade(gnome));
         });
-        exit("wayBack", {480, 610}, {1136, 140}, {"vm2_frontyard1", fade, "vm2_sfx_stone_footsteps"});
+        exit("wayBack", {480, 610}, {1136, 140}, {vm2_frontyard1, fade, "vm2_sfx_stone_footsteps"});
     }
 
 private:
@@ -95,7 +95,7 @@ private:
         switchLights(true);
         after(3700ms, [this] {
             hud.changeHUDtoGame();
-            leave("vm2_backhallway");
+            leave(vm2_backhallway);
         }).holdingBusy();
     }
 
@@ -106,7 +106,7 @@ private:
         after(3200ms, [this] { game.music.playMusic({4, 5, 10}); });
         after(3700ms, [this] {
             hud.changeHUDfromGameToMenu();
-            leave("vm2_closeup_grandpa3");
+            leave(vm2_closeup_grandpa3);
         }).holdingBusy();
     }
 

@@ -14,7 +14,7 @@ public:
         overlay("vm2_garage_powercell.jpg", {169, 473}, gameData.craneGameWon && !gameData.laserPowerCellTaken);
 
         hotspot("heliumTank", tank, {160, 420}).passesTouch().onTap([this] {
-            if (!gameData.balloonsInflated) leave("vm2_closeup_helium", zoomAndFade(tank));
+            if (!gameData.balloonsInflated) leave(vm2_closeup_helium, zoomAndFade(tank));
         });
         if (leafBlower.isShown()) {
             Rectangle& spot = hotspot("leafBlower", {750, 180}, {140, 350});
@@ -32,13 +32,13 @@ public:
             if (garageHasPower(gameData)) popText(Text::securityCamera);
         });
         hotspot("sprayBooth", booth, {400, 400}).passesTouch().onTap([this] {
-            if (!gameData.jugglingSealSolved) stepUpTo(booth, "vm2_closeup_spraybooth");
+            if (!gameData.jugglingSealSolved) stepUpTo(booth, vm2_closeup_spraybooth);
         });
         hotspot("craneGame", crane, {300, 600}).passesTouch().onTap([this] {
-            if (!gameData.craneGameWon) stepUpTo(crane, "vm2_closeup_cranegamecontrols");
-            else if (!gameData.laserPowerCellTaken) stepUpTo(crane, "vm2_closeup_cranegamebucket");
+            if (!gameData.craneGameWon) stepUpTo(crane, vm2_closeup_cranegamecontrols);
+            else if (!gameData.laserPowerCellTaken) stepUpTo(crane, vm2_closeup_cranegamebucket);
         });
-        wayBack({"vm2_outsidegarage"});
+        wayBack({vm2_outsidegarage});
 
         if (garageHasPower(gameData)) blink();
     }
@@ -48,7 +48,7 @@ private:
     static constexpr Vec2 booth{470, 350};
     static constexpr Vec2 crane{100, 300};
 
-    void stepUpTo(Vec2 machine, std::string_view closeUp) { leave(closeUp, zoomAndFade(machine)); }
+    void stepUpTo(Vec2 machine, SceneId closeUp) { leave(closeUp, zoomAndFade(machine)); }
 
     void blink() {
         playSFX("vm2_sfx_surveillance_beep", 0.1);

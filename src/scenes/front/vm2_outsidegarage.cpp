@@ -27,18 +27,17 @@ public:
                           .alpha = 0.7});
 
         hotspot("door", {650, 230}, {720, 400}).onTap([this] {
-            if (gameData.garageDoorOpen) leave("vm2_garage");
+            if (gameData.garageDoorOpen) leave(vm2_garage);
             else popText(Text::garageDoorClosed);
         });
         zoomInUnless(gameData.gasolineCanTaken && gameData.alarmClockTaken, "trunk", {240, 350}, {600, 400},
-                     "vm2_closeup_cartrunk");
-        zoomInUnless(gameData.carJackTaken, "wheelWell", {640, 440}, {150, 230}, "vm2_closeup_wheelwell").rotation =
-            -25;
-        zoomInUnless(gameData.carJackTaken, "jack", {640, 510}, {150, 230}, "vm2_closeup_wheelwell").rotation = -90;
-        zoomInUnless(gameData.garageOnCarPower, "socket", {910, 330}, {120, 150}, "vm2_closeup_garagepower");
-        zoomInUnless(gameData.garageOnCarPower, "interior", {400, 360}, {320, 380}, "vm2_closeup_insidecar").corners = {
+                     vm2_closeup_cartrunk);
+        zoomInUnless(gameData.carJackTaken, "wheelWell", {640, 440}, {150, 230}, vm2_closeup_wheelwell).rotation = -25;
+        zoomInUnless(gameData.carJackTaken, "jack", {640, 510}, {150, 230}, vm2_closeup_wheelwell).rotation = -90;
+        zoomInUnless(gameData.garageOnCarPower, "socket", {910, 330}, {120, 150}, vm2_closeup_garagepower);
+        zoomInUnless(gameData.garageOnCarPower, "interior", {400, 360}, {320, 380}, vm2_closeup_insidecar).corners = {
             .bottomRight = {-40, 0}};
-        wayBack({"vm2_frontofhouse", fade, "vm2_sfx_gravel_footsteps"});
+        wayBack({vm2_frontofhouse, fade, "vm2_sfx_gravel_footsteps"});
 
         if (gameData.garageDoorClosePending) carryOutRequest(false);
         else if (gameData.garageDoorOpenPending) carryOutRequest(true);
@@ -88,7 +87,7 @@ private:
     }
 
     /// A close-up that has nothing left to give still keeps taps from what lies behind it.
-    Rectangle& zoomInUnless(bool spent, std::string scriptName, Vec2 at, Vec2 size, std::string_view closeUp) {
+    Rectangle& zoomInUnless(bool spent, std::string scriptName, Vec2 at, Vec2 size, SceneId closeUp) {
         if (spent) return ignoreTaps(std::move(scriptName), at, size);
         return zoomIn(std::move(scriptName), at, size, closeUp);
     }

@@ -11,13 +11,13 @@ public:
         describe("space", sceneCentre, sceneArtSize, Text::underPorch);
         hotspot("crate", crate, {300, 300}).onTap([this] {
             if (!gameData.stickerAlbumTaken || !gameData.tapePieceTaken)
-                leave("vm2_closeup_peachcrate", zoomAndFade(crate));
+                leave(vm2_closeup_peachcrate, zoomAndFade(crate));
         });
         hotspot("mound", mound, {300, 300}).onTap([this] {
             if (!gameData.porchMoundDug) useItem(invToyShovel, Text::earthMound, [this] { dig(); });
-            else if (!gameData.carKeysTaken) leave("vm2_closeup_hole", zoomAndFade(mound));
+            else if (!gameData.carKeysTaken) leave(vm2_closeup_hole, zoomAndFade(mound));
         });
-        wayBack({"vm2_frontofhouse", fade, "vm2_sfx_under_porch"});
+        wayBack({vm2_frontofhouse, fade, "vm2_sfx_under_porch"});
     }
 
 private:

@@ -20,20 +20,21 @@ SceneMaker makeShipBottle;
 SceneMaker makeMancala;
 
 void addGroundScenes(SceneCatalogue& scenes) {
-    scenes.add("vm2_foyer", makeFoyer);
-    scenes.add("vm2_closeup_phone", makePhone);
-    scenes.add("vm2_closeup_vent1", makeVent);
-    scenes.add("vm2_backhallway", makeBackHallway);
-    scenes.add("vm2_closeup_moose", makeMooseHead);
-    scenes.add("vm2_closeup_fusebox", makeFuseBox);
-    scenes.add("vm2_doorbell", makeDoorbell);
-    scenes.add("vm2_library", makeLibrary);
-    scenes.add("vm2_closeup_libraryshelf", makeLibraryShelf);
-    scenes.add("vm2_closeup_robot", makeCleaningRobot);
-    scenes.add("vm2_livingroom", makeLivingRoom);
-    scenes.add("vm2_closeup_sockpillow", makeSockPillow);
-    scenes.add("vm2_closeup_shipbottle", makeShipBottle);
-    scenes.add("vm2_closeup_mancala", makeMancala);
+    using enum SceneId;
+    scenes.add(vm2_foyer, makeFoyer);
+    scenes.add(vm2_closeup_phone, makePhone);
+    scenes.add(vm2_closeup_vent1, makeVent);
+    scenes.add(vm2_backhallway, makeBackHallway);
+    scenes.add(vm2_closeup_moose, makeMooseHead);
+    scenes.add(vm2_closeup_fusebox, makeFuseBox);
+    scenes.add(vm2_doorbell, makeDoorbell);
+    scenes.add(vm2_library, makeLibrary);
+    scenes.add(vm2_closeup_libraryshelf, makeLibraryShelf);
+    scenes.add(vm2_closeup_robot, makeCleaningRobot);
+    scenes.add(vm2_livingroom, makeLivingRoom);
+    scenes.add(vm2_closeup_sockpillow, makeSockPillow);
+    scenes.add(vm2_closeup_shipbottle, makeShipBottle);
+    scenes.add(vm2_closeup_mancala, makeMancala);
 }
 
 } // namespace vellmoor

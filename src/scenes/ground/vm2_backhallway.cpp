@@ -50,12 +50,12 @@ private:
     void addHotspots() {
         // Once the antler is back the head has nothing more to say, but it still takes the tap.
         hotspot("moose", moose, {250, 300}).onTap([this] {
-            if (!gameData.mooseAntlerReplaced) leave("vm2_closeup_moose", zoomAndFade(moose));
+            if (!gameData.mooseAntlerReplaced) leave(vm2_closeup_moose, zoomAndFade(moose));
         });
         hotspot("fuseBox", fuseBox, {150, 270}).onTap([this] {
-            if (!gameData.newFuseFitted) leave("vm2_closeup_fusebox", zoomAndFade(fuseBox));
+            if (!gameData.newFuseFitted) leave(vm2_closeup_fusebox, zoomAndFade(fuseBox));
         });
-        exit("turningRoom", {160, 320}, {200, 500}, {"vm2_turningroom"});
+        exit("turningRoom", {160, 320}, {200, 500}, {vm2_turningroom});
         Rectangle& doorway = hotspot("library", {550, 320}, {300, 500});
         doorway.corners = {{72, 85}, {35, -92}, {-24, -60}, {-70, 80}};
         doorway.onTouch([this](const Touch& touch) {
@@ -66,7 +66,7 @@ private:
     }
 
     void tapDoorway(Vec2 finger) {
-        if (!housePowered()) return leave("vm2_library");
+        if (!housePowered()) return leave(vm2_library);
         popText(Text::securityLasers);
         // A burst runs its course before the beams will throw another.
         if (sparks->liveCount() > 0) return;

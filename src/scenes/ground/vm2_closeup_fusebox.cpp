@@ -69,7 +69,7 @@ private:
 
         newFuse.show();
         playSFX("vm2_sfx_place_fuse");
-        after(500ms, [this] { leave("vm2_frontyard2"); }).holdingBusy();
+        after(500ms, [this] { leave(vm2_frontyard2); }).holdingBusy();
     }
 
     Image& openBox = overlay("vm2_closeup_fusebox_bg2.jpg", sceneCentre, gameData.fuseBoxLidOpen);

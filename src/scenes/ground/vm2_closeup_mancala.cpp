@@ -80,7 +80,7 @@ private:
         settle(chosen);
         settle(tapped).holdingBusy().then([this, solves] {
             selected.reset();
-            if (solves) leave("vm2_livingroom");
+            if (solves) leave(vm2_livingroom);
         });
     }
 

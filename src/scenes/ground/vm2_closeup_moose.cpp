@@ -22,7 +22,7 @@ private:
 
         playSFX("vm2_sfx_place_antler");
         antler.show();
-        after(200ms, [this] { leave("vm2_closeup_fusebox", slideDown); }).holdingBusy();
+        after(200ms, [this] { leave(vm2_closeup_fusebox, slideDown); }).holdingBusy();
     }
 
     Image& antler = overlay("vm2_closeup_moose_antler.jpg", {234, 162}, gameData.mooseAntlerReplaced);

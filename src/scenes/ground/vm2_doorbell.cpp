@@ -36,7 +36,7 @@ private:
             .after(500ms)
             .ease(Ease::inQuad)
             .holdingBusy()
-            .then([this] { leave("vm2_foyer"); });
+            .then([this] { leave(vm2_foyer); });
     }
 
     Image& reaching = masked(overlay("vm2_doorbell_hand1.jpg", outOfSight), "vm2_doorbell_hand1mask.jpg");

@@ -45,20 +45,20 @@ private:
     [[nodiscard]] bool ventBlows() const { return housePowered() && gameData.acAirflowVent == 1; }
 
     void addHotspots() {
-        const Way upstairs{"vm2_landing", fade, "vm2_sfx_stairs1"};
+        const Way upstairs{vm2_landing, fade, "vm2_sfx_stairs1"};
         exit("stairs", {655, 250}, {350, 600}, upstairs);
         exit("upperStairs", {280, 150}, {400, 350}, upstairs);
         hotspot("vent", vent, {120, 100}).onTap([this] {
-            if (!gameData.lotteryTicketTaken) leave("vm2_closeup_vent1", zoomAndFade(vent));
+            if (!gameData.lotteryTicketTaken) leave(vm2_closeup_vent1, zoomAndFade(vent));
         });
         hotspot("telephone", telephone, {180, 120}).onTap([this] {
-            if (!gameData.phoneNotepadRubbed) leave("vm2_closeup_phone", zoomAndFade(telephone));
+            if (!gameData.phoneNotepadRubbed) leave(vm2_closeup_phone, zoomAndFade(telephone));
         });
-        exit("livingRoom", {-10, 290}, {180, 700}, {"vm2_livingroom"});
-        exit("diningRoom", {920, 240}, {180, 600}, {"vm2_diningroom", slideRight});
-        exit("backHallway", {160, 300}, {160, 300}, {"vm2_backhallway"});
+        exit("livingRoom", {-10, 290}, {180, 700}, {vm2_livingroom});
+        exit("diningRoom", {920, 240}, {180, 600}, {vm2_diningroom, slideRight});
+        exit("backHallway", {160, 300}, {160, 300}, {vm2_backhallway});
         // The front door is behind the player: a strip along the bottom, a little narrower than the room's.
-        exit("wayBack", {480, 610}, {1136, 140}, {"vm2_frontofhouse"});
+        exit("wayBack", {480, 610}, {1136, 140}, {vm2_frontofhouse});
         if (robot) addRobotCatcher();
     }
 

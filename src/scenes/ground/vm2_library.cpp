@@ -61,14 +61,14 @@ private:
         hotspot("rightSide", {855, 320}, {400, 726}).onTap([this] {
             if (spot() == rightCase) startle(false);
         });
-        wayBack({"vm2_backhallway"});
+        wayBack({vm2_backhallway});
     }
 
     void tapShelf() {
         if (spot() == shelf) {
-            if (!gameData.featherDusterTaken) leave("vm2_closeup_robot", zoomAndFade(middle));
+            if (!gameData.featherDusterTaken) leave(vm2_closeup_robot, zoomAndFade(middle));
         } else if (!gameData.dustBunniesOnShelf) {
-            leave("vm2_closeup_libraryshelf", zoomAndFade(middle));
+            leave(vm2_closeup_libraryshelf, zoomAndFade(middle));
         }
     }
 

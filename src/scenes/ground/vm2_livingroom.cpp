@@ -37,21 +37,21 @@ private:
 
     void addHotspots() {
         hotspot("patioDoor", {20, 260}, {180, 400}).onTap([this] {
-            if (gameData.patioDoorOpened) leave("vm2_patio");
+            if (gameData.patioDoorOpened) leave(vm2_patio);
             else openPatioDoor();
         });
         hotspot("ship", ship, {150, 130}).onTap([this] {
-            if (!gameData.shipBottleSailsRaised) leave("vm2_closeup_shipbottle", zoomAndFade(ship));
+            if (!gameData.shipBottleSailsRaised) leave(vm2_closeup_shipbottle, zoomAndFade(ship));
         });
         hotspot("foyer", {940, 280}, {220, 500}).onTap([this] { goToFoyer(*this); });
         hotspot("mancala", mancala, {300, 140}).onTap([this] {
-            if (!gameData.mancalaSolved) leave("vm2_closeup_mancala", zoomAndFade(mancala));
+            if (!gameData.mancalaSolved) leave(vm2_closeup_mancala, zoomAndFade(mancala));
         });
         hotspot("pillow", pillow, {200, 200}).onTap([this] {
-            if (!gameData.blueSockTaken) leave("vm2_closeup_sockpillow", zoomAndFade(pillow));
+            if (!gameData.blueSockTaken) leave(vm2_closeup_sockpillow, zoomAndFade(pillow));
         });
         hotspot("fireplace", {660, 340}, {320, 280}).onTap([this] {
-            if (fireplaceOpen()) go({"vm2_basement1", fade, "vm2_sfx_fireplace_steps"});
+            if (fireplaceOpen()) go({vm2_basement1, fade, "vm2_sfx_fireplace_steps"});
         });
     }
 

@@ -53,7 +53,9 @@ const Stage stages[]{
 std::vector<std::string> backScenes() {
     SceneCatalogue catalogue;
     addBackScenes(catalogue);
-    return catalogue.names();
+    std::vector<std::string> names;
+    for (const SceneId scene : catalogue.built()) names.emplace_back(nameOf(scene));
+    return names;
 }
 
 // Each scene is entered and left to play out whatever it starts, so that the pictures and sounds of its shows are
@@ -109,8 +111,8 @@ TEST(BackGrounds, EachPlaceSoundsAsItDeclaresAndAWayThatIsRefusedSilencesNothing
     player.enter("vm2_patio");
     EXPECT_EQ(heard(), onThePatio);
     testing::internal::CaptureStderr();
-    // A way to a scene that the game does not have is refused.
-    player.game().stagehand.leaveFor("vm2_closeup_painting", fade);
+    // A way to a scene that is not built yet is refused.
+    player.game().stagehand.leaveFor(SceneId::vm2_vm1_attic, fade);
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(heard(), onThePatio);
 

@@ -23,9 +23,9 @@ protected:
     static SceneCatalogue scenes() {
         SceneCatalogue catalogue;
         addFrontScenes(catalogue);
-        for (const char* name :
-             {"tolk", "vm2_patio", "vm2_foyer", "vm2_doorbell", "vm2_backhallway", "vm2_closeup_grandpa3"})
-            catalogue.add<Neighbour>(name);
+        using enum SceneId;
+        for (const SceneId scene : {tolk, vm2_patio, vm2_foyer, vm2_doorbell, vm2_backhallway, vm2_closeup_grandpa3})
+            catalogue.add<Neighbour>(scene);
         return catalogue;
     }
 
@@ -37,7 +37,7 @@ protected:
     }
 
     GameData& story() { return player.game().saved.gameData; }
-    std::string scene() { return player.game().stagehand.sceneName(); }
+    std::string scene() { return std::string(player.sceneName()); }
     void give(Item item) {
         player.game().saved.inv.add(item);
         player.game().saved.saveInventory();
@@ -297,7 +297,9 @@ TEST_F(FrontGroundsBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissi
     const std::vector<std::string> everyScene = [] {
         SceneCatalogue front;
         addFrontScenes(front);
-        return front.names();
+        std::vector<std::string> names;
+        for (const SceneId scene : front.built()) names.emplace_back(nameOf(scene));
+        return names;
     }();
 
     for (const int phase : {1, 2}) {

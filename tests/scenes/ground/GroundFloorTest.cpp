@@ -22,10 +22,11 @@ protected:
     static SceneCatalogue scenes() {
         SceneCatalogue catalogue;
         addGroundScenes(catalogue);
-        for (const char* name : {"tolk", "vm2_frontofhouse", "vm2_landing", "vm2_livingroom", "vm2_diningroom",
-                                 "vm2_backhallway", "vm2_doorbell", "mainmenu", "vm2_library", "vm2_turningroom",
-                                 "vm2_patio", "vm2_basement1", "vm2_closeup_mancala"})
-            if (!catalogue.find(name)) catalogue.add<Neighbour>(name);
+        using enum SceneId;
+        for (const SceneId scene :
+             {tolk, vm2_frontofhouse, vm2_landing, vm2_livingroom, vm2_diningroom, vm2_backhallway, vm2_doorbell,
+              mainmenu, vm2_library, vm2_turningroom, vm2_patio, vm2_basement1, vm2_closeup_mancala})
+            if (!catalogue.find(scene)) catalogue.add<Neighbour>(scene);
         return catalogue;
     }
 
@@ -37,7 +38,7 @@ protected:
     }
 
     GameData& story() { return player.game().saved.gameData; }
-    std::string scene() { return player.game().stagehand.sceneName(); }
+    std::string scene() { return std::string(player.sceneName()); }
 
     FakePlatform machine;
     MemoryFolder saves;
@@ -160,7 +161,7 @@ TEST_F(GroundFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissin
     {
         SceneCatalogue ground;
         addGroundScenes(ground);
-        everyScene = ground.names();
+        for (const SceneId scene : ground.built()) everyScene.emplace_back(nameOf(scene));
     }
 
     for (const int phase : {1, 2}) {
