@@ -8,6 +8,23 @@ namespace {
 
 using GameSceneTest = StandInGame;
 
+/// A drive whose first visit is a show, as the opening car's headlights are.
+struct FirstVisit : GameScene {
+    explicit FirstVisit(Game& game) : GameScene(game) {
+        if (firstTime(gameData.introCarArrivalShown)) holdBusyFor(500ms);
+    }
+};
+
+/// The foyer's stand-in, with a drive beyond it that a cut-scene's timer leads to.
+struct ArrivalTest : StandInGame {
+    static SceneCatalogue drive() {
+        SceneCatalogue scenes;
+        scenes.add<FirstVisit>("vm2_frontyard1");
+        return scenes;
+    }
+    ArrivalTest() : StandInGame(drive()) {}
+};
+
 TEST_F(GameSceneTest, AChangeThatATimerSavesIsFoundAtTheScenesOwnLineUnlessItIsMarked) {
     GameScene scene(game());
     GameData& story = scene.gameData;
@@ -28,6 +45,11 @@ TEST_F(GameSceneTest, AChangeThatATimerSavesIsFoundAtTheScenesOwnLineUnlessItIsM
 
     scene.after(0ms, scene.onceShown([&] { scene.remember(story.mailerPosted); }));
     play("wait 20\nexpect mailerPosted true");
+}
+
+TEST_F(ArrivalTest, WhatASceneSavesAsItIsBuiltIsItsArrivalsOwnStepWhateverCalledForIt) {
+    stagehand().currentScene()->after(100ms, [this] { stagehand().leaveFor("vm2_frontyard1", fade); });
+    play("wait 200\nexpect scene vm2_frontyard1\nexpect introCarArrivalShown true\nsettle");
 }
 
 } // namespace
