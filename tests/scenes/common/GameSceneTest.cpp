@@ -19,7 +19,7 @@ struct FirstVisit : GameScene {
 struct ArrivalTest : StandInGame {
     static SceneCatalogue drive() {
         SceneCatalogue scenes;
-        scenes.add<FirstVisit>("vm2_frontyard1");
+        scenes.add<FirstVisit>(SceneId::vm2_frontyard1);
         return scenes;
     }
     ArrivalTest() : StandInGame(drive()) {}
@@ -48,7 +48,7 @@ TEST_F(GameSceneTest, AChangeThatATimerSavesIsFoundAtTheScenesOwnLineUnlessItIsM
 }
 
 TEST_F(ArrivalTest, WhatASceneSavesAsItIsBuiltIsItsArrivalsOwnStepWhateverCalledForIt) {
-    stagehand().currentScene()->after(100ms, [this] { stagehand().leaveFor("vm2_frontyard1", fade); });
+    stagehand().currentScene()->after(100ms, [this] { stagehand().leaveFor(SceneId::vm2_frontyard1, fade); });
     play("wait 200\nexpect scene vm2_frontyard1\nexpect introCarArrivalShown true\nsettle");
 }
 
