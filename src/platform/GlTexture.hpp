@@ -45,6 +45,10 @@ public:
     [[nodiscard]] Vec2 size() const override { return extent; }
     void bind(double /*scale*/) override { bindName(); }
     [[nodiscard]] unsigned framebuffer() const { return framebuffer_; }
+    [[nodiscard]] bool isOpaque() const override { return opaque; }
+
+    /// Whether what is drawn on it covers it all.
+    bool opaque = false;
 
 private:
     Vec2 extent;

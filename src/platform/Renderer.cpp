@@ -74,9 +74,21 @@ std::size_t sameLayers(std::span<const Quad> frame, std::span<const Quad> other)
     return static_cast<std::size_t>(differs - frame.begin());
 }
 
-/// Whether it would look the same drawn at the size of the frame and scaled up as drawn at the larger size: a
-/// picture that has no more pixels than it covers, or a fill with no edge in sight.
-bool keepsSharpWhenScaled(const Quad& quad, Vec2 size) {
+/// The grid of the scene's own pictures: that of the picture at the bottom, if it is upright and fills the stage.
+std::optional<Quad> artGrid(const DrawList& frame, Vec2 size) {
+    if (frame.empty()) return std::nullopt;
+    const Quad& bottom = frame.front();
+    if (!bottom.texture || ours(bottom.texture).isSharpAtAnyScale() || !isUpright(bottom.corners) ||
+        bottom.region != Bounds{{0, 0}, {1, 1}})
+        return std::nullopt;
+    const Bounds covered = bottom.corners.bounds();
+    if (!covered.contains({}) || !covered.contains(size)) return std::nullopt;
+    return Quad{.corners = bottom.corners, .size = covered.size()};
+}
+
+/// Whether it looks the same drawn on a grid of this many pixels to a unit and scaled up afterwards as drawn at the
+/// larger size: a picture that has no more pixels than it covers there, or a fill with no edge in sight.
+bool keepsSharpWhenScaled(const Quad& quad, double density, Vec2 size) {
     if (quad.content || quad.cornerRadius > 0 || quad.outlineWidth > 0) return false;
     if (!quad.texture) {
         const Bounds covered = quad.corners.bounds();
@@ -87,7 +99,7 @@ bool keepsSharpWhenScaled(const Quad& quad, Vec2 size) {
     const double across = (quad.corners.topRight - quad.corners.topLeft).length();
     const double down = (quad.corners.bottomLeft - quad.corners.topLeft).length();
     constexpr double slack = 1.01;
-    return source.x <= across * slack && source.y <= down * slack;
+    return source.x <= across * density * slack && source.y <= down * density * slack;
 }
 
 /// Clears the bars beside or above and below the viewport, which nothing is drawn on.
@@ -99,6 +111,7 @@ void clearAround(const Renderer::Target& target) {
                                       {{view.max.x, 0}, all},
                                       {{view.min.x, 0}, {view.max.x, view.min.y}},
                                       {{view.min.x, view.max.y}, {view.max.x, all.y}}}};
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glClearColor(0, 0, 0, 1);
     glEnable(GL_SCISSOR_TEST);
     for (const Bounds& bar : bars) {
@@ -251,8 +264,7 @@ bool Renderer::show(const DrawList& frame, Vec2 size, Duration time, const Targe
     if (shown &&
         (shown->size != size || shown->viewport != target.viewport || shown->framebuffer != target.framebuffer))
         forget();
-    if (pass.scale > 1) showEnlarged(frame, size, pass);
-    else drawOver(frame, pass, onTarget);
+    if (!showEnlarged(frame, size, pass)) drawOver(frame, pass, onTarget);
     layers.resize(layersUsed);
     shown = {frame, size, target.framebuffer, target.viewport};
     return true;
@@ -265,22 +277,39 @@ void Renderer::forget() {
     canvas.reset();
 }
 
-void Renderer::showEnlarged(const DrawList& frame, Vec2 size, const Pass& pass) {
+bool Renderer::showEnlarged(const DrawList& frame, Vec2 size, const Pass& pass) {
+    auto grid = artGrid(frame, size);
+    if (!grid) return false;
+    const Vec2 pixels = frame.front().texture->size();
+    const double density = pixels.x / grid->size.x;
+    // At the stage's own size, or smaller, each picture is drawn straight onto its pixels, as it always was.
+    if (pass.scale <= 1 || density * 1.01 >= pass.scale) return false;
+
     const auto sharp =
-        std::ranges::find_if_not(frame, [&](const Quad& quad) { return keepsSharpWhenScaled(quad, size); });
+        std::ranges::find_if_not(frame, [&](const Quad& quad) { return keepsSharpWhenScaled(quad, density, size); });
     const DrawList below(frame.begin(), sharp);
-    const Vec2 pixels(std::ceil(size.x), std::ceil(size.y));
-    const bool fresh = !canvas;
-    if (fresh) canvas = std::make_unique<TargetTexture>(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
-    // Drawn the right way up for the window, so that it is copied without a turn.
-    const Pass onCanvasPass{{canvas->framebuffer(), {{}, pixels}}, pass.toClip, 1};
+    const bool fresh = !canvas || canvas->size() != pixels;
+    if (fresh) {
+        canvas = std::make_shared<TargetTexture>(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+        canvas->opaque = true;
+        onCanvas = {};
+    }
+    // On the grid of the picture at the bottom, so that it, and all that lies on its pixels, is copied exactly and
+    // then scaled once, as each would have been by itself.
+    const Vec2 corner = grid->corners.topLeft;
+    const Transform toCanvas{{2 / grid->size.x, 0},
+                             {0, 2 / grid->size.y},
+                             {-1 - 2 * corner.x / grid->size.x, -1 - 2 * corner.y / grid->size.y}};
+    const Pass onCanvasPass{{canvas->framebuffer(), {{}, pixels}}, toCanvas, density};
     if (fresh || onCanvas.last.size() != below.size() || sameLayers(below, onCanvas.last) != below.size())
         drawOver(below, onCanvasPass, onCanvas);
 
     clearAround(pass.target);
-    copy(*canvas, pass.target, GL_LINEAR);
     bindTarget(pass.target);
+    grid->texture = canvas;
+    drawQuad(*grid, pass);
     drawQuads({sharp, frame.end()}, pass);
+    return true;
 }
 
 void Renderer::drawOver(const DrawList& frame, const Pass& pass, Kept& kept) {

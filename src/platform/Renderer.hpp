@@ -66,7 +66,9 @@ private:
     /// Clears the pass's target and draws these layers on it, from what `kept` has of them.
     void drawOver(const DrawList& frame, const Pass& pass, Kept& kept);
     void keepStill(const DrawList& frame, std::size_t count, const Pass& pass, Kept& kept);
-    void showEnlarged(const DrawList& frame, Vec2 size, const Pass& pass);
+    /// Draws the scene on the grid of its own pictures and that scaled up, if the viewport is finer than that.
+    /// Returns whether it could.
+    bool showEnlarged(const DrawList& frame, Vec2 size, const Pass& pass);
 
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
@@ -88,7 +90,7 @@ private:
     /// The layers as they lie on the target, when the frame is drawn straight onto it.
     Kept onTarget;
     /// The frame drawn at its own size, for a larger target, and what it shows.
-    std::unique_ptr<TargetTexture> canvas;
+    std::shared_ptr<TargetTexture> canvas;
     Kept onCanvas;
 };
 
