@@ -366,14 +366,20 @@ TargetTexture& Renderer::drawContent(const Quad& quad, const Pass& outer) {
     const Vec2 pixels(std::max(1.0, std::ceil(quad.size.x * outer.scale)),
                       std::max(1.0, std::ceil(quad.size.y * outer.scale)));
     if (layers.size() == layersUsed) layers.emplace_back();
-    auto& slot = layers[layersUsed++];
-    if (!slot || slot->size() != pixels)
-        slot = std::make_unique<TargetTexture>(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    Layer& slot = layers[layersUsed++];
+    // A snapshot whose content looks as it did when it was last drawn here is shown as it was.
+    if (slot.picture && slot.picture->size() == pixels && slot.scale == outer.scale && slot.content &&
+        slot.content->size() == quad.content->size() &&
+        sameLayers(*quad.content, *slot.content) == slot.content->size())
+        return *slot.picture;
 
-    TargetTexture& layer = *slot;
-    drawPass(*quad.content, {{layer.framebuffer(), {{}, pixels}}, intoTexture(quad.size), outer.scale}, 0);
+    if (!slot.picture || slot.picture->size() != pixels)
+        slot.picture = std::make_unique<TargetTexture>(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    slot.content = quad.content;
+    slot.scale = outer.scale;
+    drawPass(*quad.content, {{slot.picture->framebuffer(), {{}, pixels}}, intoTexture(quad.size), outer.scale}, 0);
     bindTarget(outer.target);
-    return layer;
+    return *slot.picture;
 }
 
 void Renderer::drawQuad(const Quad& quad, const Pass& pass) {

@@ -75,7 +75,13 @@ private:
     std::map<Program::Kind, Program> programs;
     double seconds = 0;
     /// The snapshots' textures in the order that they are drawn, kept from one frame for the next.
-    std::vector<std::unique_ptr<TargetTexture>> layers;
+    struct Layer {
+        std::unique_ptr<TargetTexture> picture;
+        /// What it shows, drawn at this scale.
+        std::optional<DrawList> content;
+        double scale = 0;
+    };
+    std::vector<Layer> layers;
     std::size_t layersUsed = 0;
     std::size_t quadsDrawn_ = 0;
 

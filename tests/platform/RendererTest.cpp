@@ -254,5 +254,23 @@ TEST_F(RendererTest, ALayerKeptAsAPictureIsNotShownAfterItChanges) {
     }
 }
 
+TEST_F(RendererTest, ASnapshotIsDrawnAgainWhenItsContentChangesAndOnlyThen) {
+    auto& snapshot = centre.add<Snapshot>({}, Vec2(100, 100));
+    Image& inside = snapshot.content.addImage("red.png");
+    Image& mover = centre.addImage("left.png");
+    mover.setScale(0.1);
+    host.draw(engine);
+    mover.position.x = 30;
+    host.draw(engine);
+    EXPECT_EQ(host.quadsDrawn(), 2) << "the snapshot's content was drawn again";
+    EXPECT_THAT(host.onScreen().at(10, 10), IsColor(255, 0, 0));
+    inside.tint = Color::grey(0.5);
+    host.draw(engine);
+    EXPECT_THAT(host.onScreen().at(10, 10), IsColor(128, 0, 0));
+    inside.setPicture("ramp.png");
+    host.draw(engine);
+    EXPECT_THAT(host.onScreen().at(90, 10), IsColor(115, 13, 0));
+}
+
 } // namespace
 } // namespace vellmoor
