@@ -64,8 +64,7 @@ private:
     }
 
     void fitNewFuse() {
-        useUp(invElectricalFuse, gameData.newFuseFitted);
-        markHintDone(Hint::replaceFuse);
+        useUp(invElectricalFuse, Hint::replaceFuse, gameData.newFuseFitted);
 
         newFuse.show();
         playSFX("vm2_sfx_place_fuse");
