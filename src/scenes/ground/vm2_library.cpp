@@ -10,8 +10,9 @@ enum Spot { leftCase = 1, shelf = 2, rightCase = 3 };
 constexpr Vec2 onShelf{528, 322};
 constexpr double leftX = 150, rightX = 800, caseTopY = 200;
 
-/// The library, dark for good since the lasers went off. A cleaning robot with a feather duster flees along the tops
-/// of the tall cases, until dust on the low shelf between them is more than it can bear.
+/// The library, only to be reached while the power is out, so always seen by moonlight. A cleaning robot with a
+/// feather duster flees along the tops of the tall cases, until dust on the low shelf between them is more than it can
+/// bear.
 class Library : public Room {
 public:
     explicit Library(Game& game) : Room(game, "vm2_library_bg.jpg", MapLocation::library) {
@@ -31,6 +32,7 @@ private:
         return spot() == shelf && !gameData.libraryRobotOff && !gameData.featherDusterTaken;
     }
 
+    /// The robot, its duster and the mark of its surprise, as the story left them.
     void placeRobot() {
         if (spot() == leftCase || spot() == rightCase) {
             robot.position = {spot() == leftCase ? leftX : rightX, caseTopY};
