@@ -9,11 +9,9 @@ namespace {
 class Vent : public CloseUp {
 public:
     explicit Vent(Game& game) : CloseUp(game, "vm2_closeup_vent1_bg.jpg") {
-        Sprite& ribbons = add<Sprite>({624, 288}, Sheet{"vm2_imagesheet_closeup_vent1_ribbons.jpg", {254, 254}});
         ribbons.hide();
-        Image& stillRibbons = overlay("vm2_closeup_vent1_stillribbons.jpg", {520, 452});
         const bool ticketThere = housePowered() && !gameData.lotteryTicketTaken;
-        overlay("vm2_closeup_vent2_scratchoff1.jpg", {381, 504}, ticketThere && !blowing());
+        lyingTicket.show(ticketThere && !blowing());
         heldTicket.show(ticketThere && blowing());
         flap.show(ticketThere && blowing());
 
@@ -25,7 +23,7 @@ public:
             loopWhileAlive("vm2_sfx_vent_air");
             ribbons.show();
             ribbons.play({Sequence::range(1, 16), 1800ms});
-            atCleanUp([&ribbons] { ribbons.pause(); });
+            atCleanUp([this] { ribbons.pause(); });
             if (ticketThere) flutter();
         } else {
             stillRibbons.show();
@@ -60,6 +58,9 @@ private:
         animate(flap, 50ms).to(flap.corners.bottomRight.y, offset.y).then([this] { shiver(); });
     }
 
+    Sprite& ribbons = add<Sprite>(Vec2{624, 288}, Sheet{"vm2_imagesheet_closeup_vent1_ribbons.jpg", {254, 254}});
+    Image& stillRibbons = overlay("vm2_closeup_vent1_stillribbons.jpg", {520, 452});
+    Image& lyingTicket = overlay("vm2_closeup_vent2_scratchoff1.jpg", {381, 504});
     Image& heldTicket = overlay("vm2_closeup_vent2_scratchoff2.jpg", {331, 316});
     Image& flap = overlay("vm2_closeup_vent2_flap.png", {353, 498});
     bool fluttering = false;

@@ -19,19 +19,9 @@ public:
 
         Sprite& ribbons = add<Sprite>({740, 297}, Sheet{"vm2_imagesheet_foyer_ribbons.jpg", {46, 68}});
         ribbons.hide();
-        if (robotHides()) {
-            robot.emplace(*this, *this, Vec2{480, 340}, gameData.foyerHidingRobotFound);
-            robot->body.tint = Color::grey(0.3);
-            robot->group.addImage("vm2_library_movingrobot_greenlight.png", {22, 20});
-        }
+        if (robotHides()) hideRobot();
         addHotspots();
-
-        if (ventBlows()) {
-            ribbons.show();
-            ribbons.play({Sequence::range(1, 17), 1800ms});
-            atCleanUp([&ribbons] { ribbons.pause(); });
-            loopWhileAlive("vm2_sfx_vent_air", 0.2);
-        }
+        if (ventBlows()) blow(ribbons);
     }
 
 private:
@@ -43,6 +33,21 @@ private:
         return gameData.alarmClockGivenToGrandpa && !gameData.foyerHidingRobotFound;
     }
     [[nodiscard]] bool ventBlows() const { return housePowered() && gameData.acAirflowVent == 1; }
+
+    /// In the dim hall it is a dark shape, but for its eyes and its green pilot light.
+    void hideRobot() {
+        robot.emplace(*this, *this, Vec2{480, 340}, gameData.foyerHidingRobotFound);
+        robot->body.tint = Color::grey(0.3);
+        robot->group.addImage("vm2_library_movingrobot_greenlight.png", {22, 20});
+    }
+
+    /// The ribbons tied to the register stream out, and the air is heard, faintly from here.
+    void blow(Sprite& ribbons) {
+        ribbons.show();
+        ribbons.play({Sequence::range(1, 17), 1800ms});
+        atCleanUp([&ribbons] { ribbons.pause(); });
+        loopWhileAlive("vm2_sfx_vent_air", 0.2);
+    }
 
     void addHotspots() {
         const Way upstairs{vm2_landing, fade, "vm2_sfx_stairs1"};
