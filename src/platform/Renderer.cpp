@@ -377,9 +377,11 @@ TargetTexture& Renderer::drawContent(const Quad& quad, const Pass& outer) {
         slot.picture = std::make_unique<TargetTexture>(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
     slot.content = quad.content;
     slot.scale = outer.scale;
-    drawPass(*quad.content, {{slot.picture->framebuffer(), {{}, pixels}}, intoTexture(quad.size), outer.scale}, 0);
+    // Snapshots within add layers of their own, which may move the slot.
+    TargetTexture& picture = *slot.picture;
+    drawPass(*quad.content, {{picture.framebuffer(), {{}, pixels}}, intoTexture(quad.size), outer.scale}, 0);
     bindTarget(outer.target);
-    return *slot.picture;
+    return picture;
 }
 
 void Renderer::drawQuad(const Quad& quad, const Pass& pass) {
