@@ -1,6 +1,7 @@
 #include "scenes/ground/GroundScenes.hpp"
 
 #include "scenes/common/GameScene.hpp"
+#include "scenes/common/PickupCloseUp.hpp"
 
 namespace vellmoor {
 
@@ -18,6 +19,8 @@ SceneMaker makeLivingRoom;
 SceneMaker makeSockPillow;
 SceneMaker makeShipBottle;
 SceneMaker makeMancala;
+SceneMaker makeDiningRoom;
+SceneMaker makeJigsawBox;
 
 void addGroundScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -35,6 +38,14 @@ void addGroundScenes(SceneCatalogue& scenes) {
     scenes.add(vm2_closeup_sockpillow, makeSockPillow);
     scenes.add(vm2_closeup_shipbottle, makeShipBottle);
     scenes.add(vm2_closeup_mancala, makeMancala);
+    scenes.add(vm2_diningroom, makeDiningRoom);
+    scenes.add<PickupCloseUp>(vm2_closeup_microscope, Pickup{.background = "vm2_closeup_microscope_bg.jpg",
+                                                             .emptyPlace = "vm2_closeup_microscope_scope.jpg",
+                                                             .at = {580, 312},
+                                                             .taken = &GameData::microscopeTaken,
+                                                             .item = invMicroscope,
+                                                             .text = Text::microscopeTaken});
+    scenes.add(vm2_closeup_utilityknife, makeJigsawBox);
 }
 
 } // namespace vellmoor

@@ -157,6 +157,12 @@ TEST_F(GroundFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissin
     const Flags theEnd{&GameData::phoneNotepadRubbed, &GameData::lotteryTicketTaken, &GameData::foyerHidingRobotFound,
                        &GameData::fuseBoxLidOpen,     &GameData::blownFuseRemoved,   &GameData::newFuseFitted,
                        &GameData::libraryRobotOff,    &GameData::featherDusterTaken};
+    // The dining room: the hutch open, the jigsaw done and the lock half sung, then everything in them taken.
+    const Flags diningHalfWay{&GameData::hutchTopOpened,     &GameData::tapTwistPiecePlaced,
+                              &GameData::tapTwistSolved,     &GameData::tapTwistBoxOpened,
+                              &GameData::audioLockLeftGreen, &GameData::audioLockBirdBroken};
+    const Flags diningDone{&GameData::microscopeTaken, &GameData::utilityKnifeTaken, &GameData::audioLockRightGreen,
+                           &GameData::largeBoltTaken};
     std::vector<std::string> everyScene;
     {
         SceneCatalogue ground;
@@ -172,6 +178,12 @@ TEST_F(GroundFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissin
                 state.acAirflowVent = airflow;
                 if (stage >= 1)
                     for (bool GameData::*flag : halfWay) state.*flag = true;
+                if (stage >= 1)
+                    for (bool GameData::*flag : diningHalfWay) state.*flag = true;
+                if (stage == 2)
+                    for (bool GameData::*flag : diningDone) state.*flag = true;
+                // Either bird may be the broken one.
+                state.audioLockFirstSide = stage;
                 if (stage == 2) {
                     for (bool GameData::*flag : theEnd) state.*flag = true;
                     state.turningRoomOrientation = 2;
