@@ -14,7 +14,9 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
     # The cache keys hold paths inside the clone as relative ones, so that another clone of the game hits the cache.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=true ${CCACHE})
+    # The scenes' precompiled headers are found by name, and are no newer than a build step; nothing uses __DATE__.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=true
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 find_program(MOLD mold)
 if(MOLD)
