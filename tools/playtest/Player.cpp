@@ -1,4 +1,5 @@
 #include "playtest/Player.hpp"
+#include "folders/BuildFolders.hpp"
 
 #include "hud/Satchel.hpp"
 #include "playtest/TouchAreas.hpp"
@@ -29,7 +30,7 @@ std::string_view nameOf(Clock::Cause cause) {
 
 /// A path in the project from its top folder. The compiler cache gives the compiler such paths from the build folder.
 std::string_view fromProject(std::string_view path) {
-    constexpr std::string_view project = VELLMOOR_SOURCE_DIR "/";
+    const std::string project = sourceFolder().string() + "/";
     if (path.starts_with(project)) path.remove_prefix(project.size());
     while (path.starts_with("../")) path.remove_prefix(3);
     return path;
