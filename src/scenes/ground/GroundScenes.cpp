@@ -21,6 +21,10 @@ SceneMaker makeShipBottle;
 SceneMaker makeMancala;
 SceneMaker makeDiningRoom;
 SceneMaker makeJigsawBox;
+SceneMaker makeBasement1;
+SceneMaker makeCobweb;
+SceneMaker makeBarrel;
+SceneMaker makeDumbwaiterCallButton;
 
 void addGroundScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -46,6 +50,10 @@ void addGroundScenes(SceneCatalogue& scenes) {
                                                              .item = invMicroscope,
                                                              .text = Text::microscopeTaken});
     scenes.add(vm2_closeup_utilityknife, makeJigsawBox);
+    scenes.add(vm2_basement1, makeBasement1);
+    scenes.add(vm2_closeup_cobweb, makeCobweb);
+    scenes.add(vm2_closeup_barrel, makeBarrel);
+    scenes.add(vm2_closeup_dumbwaiter_basement, makeDumbwaiterCallButton);
 }
 
 } // namespace vellmoor

@@ -25,7 +25,7 @@ protected:
         using enum SceneId;
         for (const SceneId scene :
              {tolk, vm2_frontofhouse, vm2_landing, vm2_livingroom, vm2_diningroom, vm2_backhallway, vm2_doorbell,
-              mainmenu, vm2_library, vm2_turningroom, vm2_patio, vm2_basement1, vm2_closeup_mancala})
+              mainmenu, vm2_library, vm2_turningroom, vm2_patio, vm2_basement1, vm2_closeup_mancala, vm2_basement2})
             if (!catalogue.find(scene)) catalogue.add<Neighbour>(scene);
         return catalogue;
     }
@@ -149,6 +149,32 @@ TEST_F(GroundFloor, AMancalaSwapIsSavedAtTheTapStoneByStone) {
     EXPECT_EQ(saved.mancalaPiecePos[0], 1);
 }
 
+TEST_F(GroundFloor, TheCellarRobotIsFoundBeforeTheDoorwayLeadsOnUntilThePowerIsCut) {
+    struct Case {
+        bool alarmClockGiven;
+        bool robotFound;
+        const char* firstTapLeadsTo;
+    };
+    for (const auto& [alarmClockGiven, robotFound, firstTapLeadsTo] : {
+             Case{false, false, "vm2_basement1"},
+             Case{false, true, "vm2_basement2"},
+             Case{true, false, "vm2_basement2"},
+         }) {
+        SCOPED_TRACE(fmt::format("alarm clock given {}, robot found {}", alarmClockGiven, robotFound));
+        story().alarmClockGivenToGrandpa = alarmClockGiven;
+        story().basementHidingRobotFound = robotFound;
+        player.enter("vm2_basement1");
+        player.settle();
+        player.tap("doorway");
+        EXPECT_EQ(scene(), firstTapLeadsTo);
+        // The robot, shown only before the power cut, was found by that tap; the next one goes through.
+        EXPECT_EQ(story().basementHidingRobotFound, robotFound || !alarmClockGiven);
+        player.settle();
+        if (scene() == "vm2_basement1") player.tap("doorway");
+        EXPECT_EQ(scene(), "vm2_basement2");
+    }
+}
+
 TEST_F(GroundFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissing) {
     using Flags = std::vector<bool GameData::*>;
     // Every show of these scenes still to come, and every one of them done.
@@ -163,6 +189,11 @@ TEST_F(GroundFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissin
                               &GameData::audioLockLeftGreen, &GameData::audioLockBirdBroken};
     const Flags diningDone{&GameData::microscopeTaken, &GameData::utilityKnifeTaken, &GameData::audioLockRightGreen,
                            &GameData::largeBoltTaken};
+    // The first cellar: the barrel drilled and the laser on, then everything in it done.
+    const Flags cellarHalfWay{&GameData::barrelDrilled, &GameData::laserStarterPowered};
+    const Flags cellarDone{&GameData::cobwebSlideTaken,       &GameData::barrelPhotoTaken,
+                           &GameData::jugglingSealSolved,     &GameData::dumbwaiterUnjammed,
+                           &GameData::basementLaserBeamShown, &GameData::basementHidingRobotFound};
     std::vector<std::string> everyScene;
     {
         SceneCatalogue ground;
@@ -182,6 +213,10 @@ TEST_F(GroundFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissin
                     for (bool GameData::*flag : diningHalfWay) state.*flag = true;
                 if (stage == 2)
                     for (bool GameData::*flag : diningDone) state.*flag = true;
+                if (stage >= 1)
+                    for (bool GameData::*flag : cellarHalfWay) state.*flag = true;
+                if (stage == 2)
+                    for (bool GameData::*flag : cellarDone) state.*flag = true;
                 // Either bird may be the broken one.
                 state.audioLockFirstSide = stage;
                 if (stage == 2) {
