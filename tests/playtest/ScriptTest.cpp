@@ -52,7 +52,7 @@ TEST_F(ScriptTest, AStoryChangeSavedAfterItsTouchFailsWithWhereItWasSaved) {
         std::string_view what;
         int scriptLine; ///< A frame callback runs in the step of the tap.
     };
-    const std::uint_least32_t firstSave = std::source_location::current().line() + 1;
+    const std::uint_least32_t firstSave = SavedAt::current().line() + 1;
     const auto saveSlots = [&] { saved.saveGameData(); };
     const auto finishStep = [&] { saved.markHintDone(Hint{2}); };
     const auto saveSatchel = [&] { saved.saveInventory(); };

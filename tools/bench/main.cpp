@@ -160,8 +160,9 @@ private:
     static void printWorst(std::string_view what, std::vector<SceneTimes> scenes, double SceneTimes::*measure,
                            double floor) {
         std::ranges::sort(scenes, std::greater(), measure);
+        scenes.resize(std::min<std::size_t>(scenes.size(), 10));
         fmt::print("\nthe slowest {}:\n", what);
-        for (const SceneTimes& times : scenes | std::views::take(10)) {
+        for (const SceneTimes& times : scenes) {
             if (floor > 0)
                 fmt::print("  {:<44}{:>8.1f} ms{:>8.2f} x\n", times.scene, times.*measure, times.*measure / floor);
             else fmt::print("  {:<44}{:>8.1f} ms\n", times.scene, times.*measure);

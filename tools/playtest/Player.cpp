@@ -210,7 +210,7 @@ void Player::noteSave(SaveFile file, const SavedAt& where) {
         game_->stagehand.isBuildingAScene())
         return;
     lateSaves.push_back(fmt::format("{} saved from {} at {}:{}", fileName(file), nameOf(cause),
-                                    fromProject(where.file_name()), where.line()));
+                                    fromProject(where.fileName()), where.line()));
 }
 
 void Player::checkStepsAreWhole() {

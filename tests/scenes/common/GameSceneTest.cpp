@@ -28,7 +28,7 @@ struct ArrivalTest : StandInGame {
 TEST_F(GameSceneTest, AChangeThatATimerSavesIsFoundAtTheScenesOwnLineUnlessItIsMarked) {
     GameScene scene(game());
     GameData& story = scene.gameData;
-    const std::uint_least32_t firstChange = std::source_location::current().line() + 2;
+    const std::uint_least32_t firstChange = SavedAt::current().line() + 2;
     const std::pair<Director::Action, SaveFile> changes[] = {
         {[&] { scene.remember(story.mailboxOpened); }, SaveFile::gameData},
         {[&] { scene.takeItem(story.cueBallTaken, invCueBall, std::nullopt); }, SaveFile::gameData},
