@@ -25,6 +25,7 @@ SceneMaker makeBasement1;
 SceneMaker makeCobweb;
 SceneMaker makeBarrel;
 SceneMaker makeDumbwaiterCallButton;
+SceneMaker makeAudioLock;
 
 void addGroundScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -54,6 +55,7 @@ void addGroundScenes(SceneCatalogue& scenes) {
     scenes.add(vm2_closeup_cobweb, makeCobweb);
     scenes.add(vm2_closeup_barrel, makeBarrel);
     scenes.add(vm2_closeup_dumbwaiter_basement, makeDumbwaiterCallButton);
+    scenes.add(vm2_closeup_audiolock, makeAudioLock);
 }
 
 } // namespace vellmoor
