@@ -26,6 +26,8 @@ SceneMaker makeCobweb;
 SceneMaker makeBarrel;
 SceneMaker makeDumbwaiterCallButton;
 SceneMaker makeAudioLock;
+SceneMaker makeKitchen;
+SceneMaker makeInsideFridge;
 
 void addGroundScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -56,6 +58,20 @@ void addGroundScenes(SceneCatalogue& scenes) {
     scenes.add(vm2_closeup_barrel, makeBarrel);
     scenes.add(vm2_closeup_dumbwaiter_basement, makeDumbwaiterCallButton);
     scenes.add(vm2_closeup_audiolock, makeAudioLock);
+    scenes.add(vm2_kitchen, makeKitchen);
+    scenes.add(vm2_closeup_insidefridge, makeInsideFridge);
+    scenes.add<PickupCloseUp>(vm2_closeup_cookiejar, Pickup{.background = "vm2_closeup_cookiejar_bg.jpg",
+                                                            .emptyPlace = "vm2_closeup_cookiejar_balloons.jpg",
+                                                            .at = {483, 401},
+                                                            .taken = &GameData::cookieJarBalloonsTaken,
+                                                            .item = invBalloons,
+                                                            .text = Text::balloonsTaken});
+    scenes.add<PickupCloseUp>(vm2_closeup_cupboard, Pickup{.background = "vm2_closeup_cupboard_bg.jpg",
+                                                           .emptyPlace = "vm2_closeup_cupboard_box.jpg",
+                                                           .at = {531, 414},
+                                                           .taken = &GameData::toothpickBoxTaken,
+                                                           .item = invBoxOfJumboToothpicks,
+                                                           .text = Text::toothpickBoxTaken});
 }
 
 } // namespace vellmoor

@@ -194,6 +194,13 @@ TEST_F(GroundFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissin
     const Flags cellarDone{&GameData::cobwebSlideTaken,       &GameData::barrelPhotoTaken,
                            &GameData::jugglingSealSolved,     &GameData::dumbwaiterUnjammed,
                            &GameData::basementLaserBeamShown, &GameData::basementHidingRobotFound};
+    // The kitchen: the wallpaper cut, the car down and the bulb in, then the stairwell used and everything taken.
+    const Flags kitchenHalfWay{&GameData::studyWallpaperCut, &GameData::dumbwaiterBucketHung,
+                               &GameData::fridgeBulbFitted, &GameData::fridgeSoundPending};
+    const Flags kitchenDone{&GameData::hiddenStairsUsed,    &GameData::dumbwaiterDownspoutTaken,
+                            &GameData::mudroomBackDoorOpen, &GameData::billiardRackTaken,
+                            &GameData::fishFoodTaken,       &GameData::cookieJarBalloonsTaken,
+                            &GameData::toothpickBoxTaken};
     std::vector<std::string> everyScene;
     {
         SceneCatalogue ground;
@@ -217,6 +224,10 @@ TEST_F(GroundFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissin
                     for (bool GameData::*flag : cellarHalfWay) state.*flag = true;
                 if (stage == 2)
                     for (bool GameData::*flag : cellarDone) state.*flag = true;
+                if (stage >= 1)
+                    for (bool GameData::*flag : kitchenHalfWay) state.*flag = true;
+                if (stage == 2)
+                    for (bool GameData::*flag : kitchenDone) state.*flag = true;
                 // Either bird may be the broken one.
                 state.audioLockFirstSide = stage;
                 if (stage == 2) {
