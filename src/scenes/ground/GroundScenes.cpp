@@ -28,6 +28,9 @@ SceneMaker makeDumbwaiterCallButton;
 SceneMaker makeAudioLock;
 SceneMaker makeKitchen;
 SceneMaker makeInsideFridge;
+SceneMaker makeBasement2;
+SceneMaker makeAirConditioningControls;
+SceneMaker makeLaserStarter;
 
 void addGroundScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -72,6 +75,16 @@ void addGroundScenes(SceneCatalogue& scenes) {
                                                            .taken = &GameData::toothpickBoxTaken,
                                                            .item = invBoxOfJumboToothpicks,
                                                            .text = Text::toothpickBoxTaken});
+    scenes.add(vm2_basement2, makeBasement2);
+    scenes.add(vm2_closeup_ac_controls, makeAirConditioningControls);
+    scenes.add<PickupCloseUp>(vm2_closeup_basement2stickers,
+                              Pickup{.background = "vm2_closeup_basement2stickers_bg.jpg",
+                                     .emptyPlace = "vm2_closeup_basement2stickers_stickers.jpg",
+                                     .at = {475, 334},
+                                     .taken = &GameData::basementStickersTaken,
+                                     .item = invThreeCollectibleStickers,
+                                     .text = Text::stickersTaken});
+    scenes.add(vm2_closeup_laserstarter, makeLaserStarter);
 }
 
 } // namespace vellmoor

@@ -189,7 +189,7 @@ TEST_F(GroundFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissin
                               &GameData::audioLockLeftGreen, &GameData::audioLockBirdBroken};
     const Flags diningDone{&GameData::microscopeTaken, &GameData::utilityKnifeTaken, &GameData::audioLockRightGreen,
                            &GameData::largeBoltTaken};
-    // The first cellar: the barrel drilled and the laser on, then everything in it done.
+    // The cellars: the barrel drilled and the laser on, then everything in it done.
     const Flags cellarHalfWay{&GameData::barrelDrilled, &GameData::laserStarterPowered};
     const Flags cellarDone{&GameData::cobwebSlideTaken,       &GameData::barrelPhotoTaken,
                            &GameData::jugglingSealSolved,     &GameData::dumbwaiterUnjammed,
