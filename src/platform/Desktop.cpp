@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 
@@ -42,10 +43,12 @@ fs::path Desktop::findAssets() {
     throw std::runtime_error("the game's pictures and sounds are not in " + (home / "assets").string());
 }
 
+/// Not SDL's folder, which it creates at once and wrongly where the variable is empty: the first save creates this one,
+/// and if it cannot, the player is told so and plays on.
 fs::path Desktop::documentsFolder() {
-    const auto folder = owned(SDL_GetPrefPath("", "vellmoor"));
-    if (!folder) throw std::runtime_error(std::string("there is no folder for saved games: ") + SDL_GetError());
-    return folder.get();
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "vellmoor";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/vellmoor";
+    throw std::runtime_error("there is no folder for saved games, as neither XDG_DATA_HOME nor HOME is set");
 }
 
 Desktop::Tally Desktop::run(Engine& engine, std::optional<std::chrono::nanoseconds> limit) {
