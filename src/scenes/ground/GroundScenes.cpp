@@ -31,6 +31,7 @@ SceneMaker makeInsideFridge;
 SceneMaker makeBasement2;
 SceneMaker makeAirConditioningControls;
 SceneMaker makeLaserStarter;
+SceneMaker makeKitchenDumbwaiter;
 
 void addGroundScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -63,6 +64,7 @@ void addGroundScenes(SceneCatalogue& scenes) {
     scenes.add(vm2_closeup_audiolock, makeAudioLock);
     scenes.add(vm2_kitchen, makeKitchen);
     scenes.add(vm2_closeup_insidefridge, makeInsideFridge);
+    scenes.add(vm2_closeup_dumbwaiter_kitchen, makeKitchenDumbwaiter);
     scenes.add<PickupCloseUp>(vm2_closeup_cookiejar, Pickup{.background = "vm2_closeup_cookiejar_bg.jpg",
                                                             .emptyPlace = "vm2_closeup_cookiejar_balloons.jpg",
                                                             .at = {483, 401},
