@@ -1,5 +1,7 @@
 #include "frontend/InstructionsPage.hpp"
 
+#include "hud/Game.hpp"
+
 namespace vellmoor {
 namespace {
 

@@ -1,6 +1,7 @@
 #include "frontend/ResetPopUp.hpp"
 
 #include "frontend/Plates.hpp"
+#include "hud/Game.hpp"
 
 namespace vellmoor {
 

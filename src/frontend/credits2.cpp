@@ -1,3 +1,4 @@
+#include "hud/Game.hpp"
 #include "scenes/common/PictureButton.hpp"
 
 namespace vellmoor {

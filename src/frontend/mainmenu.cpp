@@ -1,5 +1,6 @@
 #include "frontend/Links.hpp"
 #include "frontend/MenuSky.hpp"
+#include "hud/Game.hpp"
 #include "scenes/common/PictureButton.hpp"
 
 namespace vellmoor {

@@ -1,6 +1,7 @@
 #include "frontend/Plates.hpp"
 #include "frontend/ResetPopUp.hpp"
 #include "frontend/VolumeKnob.hpp"
+#include "hud/Game.hpp"
 #include "scenes/common/PictureButton.hpp"
 
 namespace vellmoor {

@@ -1,4 +1,5 @@
 #include "frontend/Links.hpp"
+#include "hud/Game.hpp"
 #include "scenes/common/PictureButton.hpp"
 
 #include <fmt/format.h>

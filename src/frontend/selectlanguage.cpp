@@ -1,4 +1,5 @@
 #include "frontend/Plates.hpp"
+#include "hud/Game.hpp"
 #include "scenes/common/PictureButton.hpp"
 
 namespace vellmoor {

@@ -1,4 +1,5 @@
 #include "frontend/MenuSky.hpp"
+#include "hud/Game.hpp"
 
 namespace vellmoor {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/SavedGame.hpp"
+#include "runtime/SavedAt.hpp"
 #include "stagehand/Stagehand.hpp"
 #include "text/Item.hpp"
 #include "text/Text.hpp"

@@ -1,3 +1,4 @@
+#include "hud/Game.hpp"
 #include "satchel/HintPage.hpp"
 #include "scenes/common/GameScene.hpp"
 

@@ -1,3 +1,4 @@
+#include "hud/Game.hpp"
 #include "satchel/MapPlan.hpp"
 #include "scenes/common/GameScene.hpp"
 

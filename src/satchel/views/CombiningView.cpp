@@ -1,5 +1,7 @@
 #include "satchel/views/CombiningView.hpp"
 
+#include "hud/Game.hpp"
+
 namespace vellmoor {
 
 CombiningView::CombiningView(Game& game, const Combination& row) : ItemView(game, row.subject), combination(row) {

@@ -1,3 +1,4 @@
+#include "hud/Game.hpp"
 #include "satchel/views/TwoFacedView.hpp"
 
 namespace vellmoor {

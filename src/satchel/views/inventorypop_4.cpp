@@ -1,4 +1,5 @@
 #include "engine/Snapshot.hpp"
+#include "hud/Game.hpp"
 #include "satchel/views/Combinations.hpp"
 #include "text/Capitals.hpp"
 

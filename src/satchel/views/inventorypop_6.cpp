@@ -1,3 +1,4 @@
+#include "hud/Game.hpp"
 #include "satchel/views/TwoFacedView.hpp"
 #include "scenes/common/GarageDoor.hpp"
 #include "scenes/common/GaragePower.hpp"

@@ -1,3 +1,4 @@
+#include "hud/Game.hpp"
 #include "scenes/back/BackSounds.hpp"
 #include "scenes/back/WeldingGrandpa.hpp"
 #include "scenes/common/Place.hpp"

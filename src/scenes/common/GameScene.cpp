@@ -1,9 +1,17 @@
 #include "scenes/common/GameScene.hpp"
 
+#include "hud/Game.hpp"
+
 namespace vellmoor {
 
 GameScene::GameScene(Game& game)
     : Scene(game.engine), game(game), gameData(game.saved.gameData), hud(game.hud), whileAlive(game.engine) {}
+
+void GameScene::leave(SceneId scene, Transition transition) { game.stagehand.leaveFor(scene, transition); }
+
+void GameScene::saveGameData(SavedAt where) { game.saved.saveGameData(where); }
+
+void GameScene::markHintDone(Hint hint, SavedAt where) { game.saved.markHintDone(hint, where); }
 
 bool GameScene::firstTime(bool& slot, SavedAt where) {
     if (slot) return false;
@@ -51,6 +59,12 @@ bool GameScene::takeItem(bool& taken, Item item, std::optional<Text> text, Saved
     if (text) popText(*text);
     return true;
 }
+
+void GameScene::playSFX(std::string_view name, double factor) { game.sound.playSFX(name, factor); }
+
+void GameScene::playLoopingSFX(std::string_view name, double factor) { game.sound.playLoopingSFX(name, factor); }
+
+void GameScene::stopLoopingSFX(std::string_view name) { game.sound.stopLoopingSFX(name); }
 
 void GameScene::loopWhileAlive(std::string_view name, double factor) {
     playLoopingSFX(name, factor);

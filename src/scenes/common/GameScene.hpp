@@ -1,8 +1,15 @@
 #pragma once
 
-#include "hud/Game.hpp"
+#include "engine/Engine.hpp"
+#include "hud/Hud.hpp"
+#include "runtime/GameData.hpp"
+#include "runtime/Soundscape.hpp"
+#include "text/Hint.hpp"
+#include "text/Ui.hpp"
 
 namespace vellmoor {
+
+class Game;
 
 /// The one loop of crickets that all the grounds share, each place at its own level.
 inline constexpr std::string_view crickets = "vm2_sfx_crickets";
@@ -26,7 +33,7 @@ public:
     using enum SceneId;
 
     /// Cleans up and changes scene, unless `busy` is raised.
-    void leave(SceneId scene, Transition transition = fade) { game.stagehand.leaveFor(scene, transition); }
+    void leave(SceneId scene, Transition transition = fade);
     void atCleanUp(Action action) { cleanUpActions.push_back(std::move(action)); }
 
     // The story. All that one tap changes is saved together, so make every lasting change in the tap, and let the
@@ -41,8 +48,8 @@ public:
     void remember(bool& slot, SavedAt where = SavedAt::current()) { remember(slot, true, where); }
     /// For a show that plays once in a game: sets the slot, and tells whether it was still clear.
     bool firstTime(bool& slot, SavedAt where = SavedAt::current());
-    void saveGameData(SavedAt where = SavedAt::current()) { game.saved.saveGameData(where); }
-    void markHintDone(Hint hint, SavedAt where = SavedAt::current()) { game.saved.markHintDone(hint, where); }
+    void saveGameData(SavedAt where = SavedAt::current());
+    void markHintDone(Hint hint, SavedAt where = SavedAt::current());
     /// Marks, where it waits, a change that must follow its show, and so is saved from a timer or a completion on
     /// purpose: a one-time show's flag that only its end may set, or a state set at a show's end that a later visit
     /// finishes. A game killed during the show plays it again.
@@ -88,10 +95,10 @@ public:
     /// A loop of the scene's own, such as a machine's. It stops at clean-up, even on the way to the journal.
     void loopWhileAlive(std::string_view name, double factor = 1);
 
-    void playSFX(std::string_view name, double factor = 1) { game.sound.playSFX(name, factor); }
+    void playSFX(std::string_view name, double factor = 1);
     /// For a loop of the scene's own that starts or stops while the player stays.
-    void playLoopingSFX(std::string_view name, double factor = 1) { game.sound.playLoopingSFX(name, factor); }
-    void stopLoopingSFX(std::string_view name) { game.sound.stopLoopingSFX(name); }
+    void playLoopingSFX(std::string_view name, double factor = 1);
+    void stopLoopingSFX(std::string_view name);
 
 private:
     Soundscape& heard() { return soundscape ? *soundscape : soundscape.emplace(); }

@@ -1,5 +1,7 @@
 #include "scenes/common/Place.hpp"
 
+#include "hud/Game.hpp"
+
 namespace vellmoor {
 namespace {
 

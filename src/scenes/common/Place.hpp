@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/MapLocation.hpp"
 #include "scenes/common/GameScene.hpp"
 
 namespace vellmoor {

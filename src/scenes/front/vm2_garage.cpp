@@ -1,3 +1,4 @@
+#include "hud/Game.hpp"
 #include "scenes/common/GaragePower.hpp"
 #include "scenes/common/Place.hpp"
 

@@ -1,4 +1,5 @@
 #include "engine/Snapshot.hpp"
+#include "hud/Game.hpp"
 #include "scenes/common/Effects.hpp"
 #include "scenes/common/GarageDoor.hpp"
 #include "scenes/common/Place.hpp"
