@@ -74,26 +74,31 @@ std::size_t sameLayers(std::span<const Quad> frame, std::span<const Quad> other)
     return static_cast<std::size_t>(differs - frame.begin());
 }
 
-/// The grid of the scene's own pictures: that of the picture at the bottom, if it is upright and fills the stage.
+/// Whether a plain fill covers the whole stage, so that it has no edge to blur.
+bool fillsTheStage(const Quad& quad, Vec2 size) {
+    const Bounds covered = quad.corners.bounds();
+    return isParallelogram(quad.corners) && covered.contains({}) && covered.contains(size);
+}
+
+/// The grid of the scene's own pictures: that of its lowest picture, if that is upright and fills the stage, with
+/// nothing but plain fills beneath. The result has that picture's corners and size in pixels.
 std::optional<Quad> artGrid(const DrawList& frame, Vec2 size) {
-    if (frame.empty()) return std::nullopt;
-    const Quad& bottom = frame.front();
-    if (!bottom.texture || ours(bottom.texture).isSharpAtAnyScale() || !isUpright(bottom.corners) ||
-        bottom.region != Bounds{{0, 0}, {1, 1}})
+    const auto bottom = std::ranges::find_if(frame, [](const Quad& quad) { return quad.texture || quad.content; });
+    if (bottom == frame.end() || !bottom->texture || ours(bottom->texture).isSharpAtAnyScale() ||
+        !isUpright(bottom->corners) || bottom->region != Bounds{{0, 0}, {1, 1}} || !fillsTheStage(*bottom, size))
         return std::nullopt;
-    const Bounds covered = bottom.corners.bounds();
-    if (!covered.contains({}) || !covered.contains(size)) return std::nullopt;
-    return Quad{.corners = bottom.corners, .size = covered.size()};
+    const bool plainBeneath = std::all_of(frame.begin(), bottom, [&](const Quad& quad) {
+        return quad.cornerRadius <= 0 && quad.outlineWidth <= 0 && fillsTheStage(quad, size);
+    });
+    if (!plainBeneath) return std::nullopt;
+    return Quad{.corners = bottom->corners, .size = bottom->corners.bounds().size(), .texture = bottom->texture};
 }
 
 /// Whether it looks the same drawn on a grid of this many pixels to a unit and scaled up afterwards as drawn at the
 /// larger size: a picture that has no more pixels than it covers there, or a fill with no edge in sight.
 bool keepsSharpWhenScaled(const Quad& quad, double density, Vec2 size) {
     if (quad.content || quad.cornerRadius > 0 || quad.outlineWidth > 0) return false;
-    if (!quad.texture) {
-        const Bounds covered = quad.corners.bounds();
-        return isParallelogram(quad.corners) && covered.contains({}) && covered.contains(size);
-    }
+    if (!quad.texture) return fillsTheStage(quad, size);
     if (ours(quad.texture).isSharpAtAnyScale()) return false;
     const Vec2 source = quad.texture->size() * quad.region.size();
     const double across = (quad.corners.topRight - quad.corners.topLeft).length();
@@ -280,7 +285,7 @@ void Renderer::forget() {
 bool Renderer::showEnlarged(const DrawList& frame, Vec2 size, const Pass& pass) {
     auto grid = artGrid(frame, size);
     if (!grid) return false;
-    const Vec2 pixels = frame.front().texture->size();
+    const Vec2 pixels = grid->texture->size();
     const double density = pixels.x / grid->size.x;
     // At the stage's own size, or smaller, each picture is drawn straight onto its pixels, as it always was.
     if (pass.scale <= 1 || density * 1.01 >= pass.scale) return false;
