@@ -32,6 +32,7 @@ SceneMaker makeBasement2;
 SceneMaker makeAirConditioningControls;
 SceneMaker makeLaserStarter;
 SceneMaker makeKitchenDumbwaiter;
+SceneMaker makeTapAndTwist;
 
 void addGroundScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -87,6 +88,7 @@ void addGroundScenes(SceneCatalogue& scenes) {
                                      .item = invThreeCollectibleStickers,
                                      .text = Text::stickersTaken});
     scenes.add(vm2_closeup_laserstarter, makeLaserStarter);
+    scenes.add(vm2_closeup_tapandtwist, makeTapAndTwist);
 }
 
 } // namespace vellmoor
