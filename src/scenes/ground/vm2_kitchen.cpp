@@ -125,10 +125,11 @@ private:
 
     Node* dumbwaiterDoor = nullptr;
     Rectangle* cookieJar = nullptr;
-    Image& hourHand = clockHand("vm2_kitchen_hourhand.png");
-    Image& minuteHand = clockHand("vm2_kitchen_minutehand.png");
-    Image& clockHand(std::string_view picture) {
+    Image& hourHand = clockHand("hourHand", "vm2_kitchen_hourhand.png");
+    Image& minuteHand = clockHand("minuteHand", "vm2_kitchen_minutehand.png");
+    Image& clockHand(std::string name, std::string_view picture) {
         Image& hand = overlay(picture, {137, 75}, true);
+        hand.name = std::move(name);
         hand.anchor = {0.5, 1};
         hand.alpha = 0.2;
         return hand;

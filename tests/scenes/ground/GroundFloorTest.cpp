@@ -175,6 +175,23 @@ TEST_F(GroundFloor, TheCellarRobotIsFoundBeforeTheDoorwayLeadsOnUntilThePowerIsC
     }
 }
 
+TEST_F(GroundFloor, TheKitchenClockShowsTheDeviceTimeWhileLitAndTwelveInTheDark) {
+    const auto handAngle = [this](std::string_view hand) {
+        for (const auto& node : player.game().stagehand.currentScene()->children())
+            if (node->name == hand) return node->rotation;
+        ADD_FAILURE() << "no " << hand;
+        return -1.0;
+    };
+    // The device says 21:30:00: the minute hand on the half hour, the hour hand halfway past nine, drawn round twice.
+    player.enter("vm2_kitchen");
+    EXPECT_DOUBLE_EQ(handAngle("minuteHand"), 180);
+    EXPECT_DOUBLE_EQ(handAngle("hourHand"), 645);
+    story().housePowerPhase = 2;
+    player.enter("vm2_kitchen");
+    EXPECT_DOUBLE_EQ(handAngle("minuteHand"), 0);
+    EXPECT_DOUBLE_EQ(handAngle("hourHand"), 0);
+}
+
 TEST_F(GroundFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissing) {
     using Flags = std::vector<bool GameData::*>;
     // Every show of these scenes still to come, and every one of them done.
