@@ -14,19 +14,8 @@ public:
     explicit Basement1(Game& game) : Room(game, "vm2_basement1_bg{}.jpg", MapLocation::basement1) {
         if (gameData.laserStarterPowered) loopWhileAlive("vm2_sfx_laser");
 
-        overlay("vm2_basement1_slide.jpg", {749, 92}, !gameData.cobwebSlideTaken);
-        overlay(housePowered() ? "vm2_basement1_bunghole1.jpg" : "vm2_basement1_bunghole2.jpg", {630, 317},
-                gameData.barrelDrilled);
-        // The car comes down with the kitchen's dishes still in it; in the dark the hatch shows nothing.
-        overlay("vm2_basement1_dishes.jpg", {855, 245}, housePowered() && gameData.dumbwaiterUnjammed);
-        // The beam is drawn once the inner cellar has shown it coming on.
-        overlay("vm2_basement1_laserbeam.jpg", {459, 227},
-                gameData.laserStarterPowered && gameData.basementLaserBeamShown);
-        if (robotHides()) {
-            Group& doorway = maskedGroup("vm2_basement1_robotgroupmask.jpg");
-            robot.emplace(*this, doorway, Vec2{38, 300}, gameData.basementHidingRobotFound);
-            robot->group.rotation = 45;
-        }
+        addOverlays();
+        if (robotHides()) addRobot();
         addHotspots();
     }
 
@@ -38,6 +27,24 @@ private:
     /// The robot hides here until it is found, or until the power is cut, when it goes for good.
     [[nodiscard]] bool robotHides() const {
         return !gameData.alarmClockGivenToGrandpa && !gameData.basementHidingRobotFound;
+    }
+
+    void addOverlays() {
+        overlay("vm2_basement1_slide.jpg", {749, 92}, !gameData.cobwebSlideTaken);
+        overlay(housePowered() ? "vm2_basement1_bunghole1.jpg" : "vm2_basement1_bunghole2.jpg", {630, 317},
+                gameData.barrelDrilled);
+        // The car comes down with the kitchen's dishes still in it; in the dark the hatch shows nothing.
+        overlay("vm2_basement1_dishes.jpg", {855, 245}, housePowered() && gameData.dumbwaiterUnjammed);
+        // The beam is drawn once the inner cellar has shown it coming on.
+        overlay("vm2_basement1_laserbeam.jpg", {459, 227},
+                gameData.laserStarterPowered && gameData.basementLaserBeamShown);
+    }
+
+    /// It leans out from behind the doorway's jamb, and shows only within the opening.
+    void addRobot() {
+        Group& doorway = maskedGroup("vm2_basement1_robotgroupmask.jpg");
+        robot.emplace(*this, doorway, Vec2{38, 300}, gameData.basementHidingRobotFound);
+        robot->group.rotation = 45;
     }
 
     void addHotspots() {

@@ -11,7 +11,7 @@ public:
     explicit Barrel(Game& game) : CloseUp(game, "vm2_closeup_barrel_bg.jpg") {
         addShavings();
         crank.anchor = {0.5, 1};
-        for (Node* part : std::initializer_list<Node*>{&crank, &body, &camera, &flash, &whiteOut}) part->hide();
+        whiteOut.hide();
 
         everywhere("barrel").onTap([this] {
             if (!gameData.barrelDrilled) useItem(invHandDrill, Text::barrelSealed, [this] { drill(); });
@@ -80,10 +80,10 @@ private:
     Image& hole = overlay("vm2_closeup_barrel_hole.jpg", {489, 294}, gameData.barrelDrilled);
     Group& shavingsLayer = addGroup();
     Emitter* shavings = nullptr;
-    Image& crank = addImage("vm2_closeup_barrel_handle2.png", chuck);
-    Image& body = addImage("vm2_closeup_barrel_handle1.png", chuck);
-    Image& camera = addImage("vm2_closeup_barrel_polaroid.jpg", {554, 325});
-    Image& flash = addImage("vm2_closeup_barrel_flash.jpg", {380, 107});
+    Image& crank = overlay("vm2_closeup_barrel_handle2.png", chuck);
+    Image& body = overlay("vm2_closeup_barrel_handle1.png", chuck);
+    Image& camera = overlay("vm2_closeup_barrel_polaroid.jpg", {554, 325});
+    Image& flash = overlay("vm2_closeup_barrel_flash.jpg", {380, 107});
     Rectangle& whiteOut = addRectangle(sceneCentre, sceneArtSize, white);
 };
 
