@@ -2,6 +2,7 @@
 
 #include "scenes/common/GameScene.hpp"
 #include "scenes/common/PickupCloseUp.hpp"
+#include "scenes/ground/KitchenHum.hpp"
 
 namespace vellmoor {
 
@@ -71,13 +72,15 @@ void addGroundScenes(SceneCatalogue& scenes) {
                                                             .at = {483, 401},
                                                             .taken = &GameData::cookieJarBalloonsTaken,
                                                             .item = invBalloons,
-                                                            .text = Text::balloonsTaken});
+                                                            .text = Text::balloonsTaken,
+                                                            .soundscape = hearTheKitchen});
     scenes.add<PickupCloseUp>(vm2_closeup_cupboard, Pickup{.background = "vm2_closeup_cupboard_bg.jpg",
                                                            .emptyPlace = "vm2_closeup_cupboard_box.jpg",
                                                            .at = {531, 414},
                                                            .taken = &GameData::toothpickBoxTaken,
                                                            .item = invBoxOfJumboToothpicks,
-                                                           .text = Text::toothpickBoxTaken});
+                                                           .text = Text::toothpickBoxTaken,
+                                                           .soundscape = hearTheKitchen});
     scenes.add(vm2_basement2, makeBasement2);
     scenes.add(vm2_closeup_ac_controls, makeAirConditioningControls);
     scenes.add<PickupCloseUp>(vm2_closeup_basement2stickers,

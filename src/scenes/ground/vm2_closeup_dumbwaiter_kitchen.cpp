@@ -1,4 +1,5 @@
 #include "scenes/common/Place.hpp"
+#include "scenes/ground/KitchenHum.hpp"
 
 namespace vellmoor {
 namespace {
@@ -8,6 +9,7 @@ namespace {
 class KitchenDumbwaiter : public CloseUp {
 public:
     explicit KitchenDumbwaiter(Game& game) : CloseUp(game, "vm2_closeup_dumbwaiter_kitchen_bg.jpg") {
+        hearTheKitchen(*this);
         masked(emptyHook, "vm2_closeup_dumbwaiter_kitchen_hook1_mask.jpg");
         masked(bucketHook, "vm2_closeup_dumbwaiter_kitchen_hook2_mask.jpg");
         rightRope.scale.x = -1;

@@ -1,4 +1,5 @@
 #include "scenes/common/Place.hpp"
+#include "scenes/ground/KitchenHum.hpp"
 
 namespace vellmoor {
 namespace {
@@ -8,6 +9,7 @@ namespace {
 class InsideFridge : public CloseUp {
 public:
     explicit InsideFridge(Game& game) : CloseUp(game, "vm2_closeup_insidefridge_bg.jpg") {
+        hearTheKitchen(*this);
         if (housePowered()) stockShelves();
         else darkBulb = &overlay("vm2_closeup_insidefridge_darkbulb.jpg", {503, 120}, gameData.fridgeBulbFitted);
 

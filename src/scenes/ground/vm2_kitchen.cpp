@@ -1,5 +1,6 @@
 #include "hud/Game.hpp"
 #include "scenes/common/Place.hpp"
+#include "scenes/ground/KitchenHum.hpp"
 
 #include <fmt/format.h>
 
@@ -12,6 +13,7 @@ namespace {
 class Kitchen : public Room {
 public:
     explicit Kitchen(Game& game) : Room(game, "vm2_kitchen_bg{}.jpg", MapLocation::kitchen) {
+        hearTheKitchen(*this);
         masked(cabinet, "vm2_kitchen_cabinet_mask.jpg");
         if (passageOpen()) setDresserAside();
         addHotspots();
