@@ -34,6 +34,7 @@ SceneMaker makeAirConditioningControls;
 SceneMaker makeLaserStarter;
 SceneMaker makeKitchenDumbwaiter;
 SceneMaker makeTapAndTwist;
+SceneMaker makeMudRoom;
 
 void addGroundScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -92,6 +93,13 @@ void addGroundScenes(SceneCatalogue& scenes) {
                                      .text = Text::stickersTaken});
     scenes.add(vm2_closeup_laserstarter, makeLaserStarter);
     scenes.add(vm2_closeup_tapandtwist, makeTapAndTwist);
+    scenes.add(vm2_mudroom, makeMudRoom);
+    scenes.add<PickupCloseUp>(vm2_closeup_dustbunnies, Pickup{.background = "vm2_closeup_dustbunnies_bg.jpg",
+                                                              .emptyPlace = "vm2_closeup_dustbunnies_bunnies.jpg",
+                                                              .at = {494, 364},
+                                                              .taken = &GameData::dustBunniesTaken,
+                                                              .item = invDustBunnies,
+                                                              .text = Text::dustBunniesTaken});
 }
 
 } // namespace vellmoor

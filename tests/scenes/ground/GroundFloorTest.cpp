@@ -23,9 +23,26 @@ protected:
         SceneCatalogue catalogue;
         addGroundScenes(catalogue);
         using enum SceneId;
-        for (const SceneId scene :
-             {tolk, vm2_frontofhouse, vm2_landing, vm2_livingroom, vm2_diningroom, vm2_backhallway, vm2_doorbell,
-              mainmenu, vm2_library, vm2_turningroom, vm2_patio, vm2_basement1, vm2_closeup_mancala, vm2_basement2})
+        for (const SceneId scene : {tolk,
+                                    vm2_frontofhouse,
+                                    vm2_landing,
+                                    vm2_livingroom,
+                                    vm2_diningroom,
+                                    vm2_backhallway,
+                                    vm2_doorbell,
+                                    mainmenu,
+                                    vm2_library,
+                                    vm2_turningroom,
+                                    vm2_patio,
+                                    vm2_basement1,
+                                    vm2_closeup_mancala,
+                                    vm2_basement2,
+                                    vm2_closeup_exquisitecorpse1,
+                                    vm2_closeup_exquisitecorpse2,
+                                    vm2_closeup_washingmachine,
+                                    vm2_closeup_washingmachinecontrols,
+                                    vm2_backyard,
+                                    vm2_kitchen})
             if (!catalogue.find(scene)) catalogue.add<Neighbour>(scene);
         return catalogue;
     }
@@ -192,6 +209,37 @@ TEST_F(GroundFloor, TheKitchenClockShowsTheDeviceTimeWhileLitAndTwelveInTheDark)
     EXPECT_DOUBLE_EQ(handAngle("hourHand"), 0);
 }
 
+TEST_F(GroundFloor, TheMudRoomsPanelsAndWasherLeadOnWhileTheStoryLetsThem) {
+    struct Visit {
+        const char* spot;
+        bool doorOpen, dialsSet, kidsPanelOpen;
+        const char* leadsTo;
+    };
+    for (const int phase : {1, 2})
+        for (const auto& [spot, doorOpen, dialsSet, kidsPanelOpen, leadsTo] : {
+                 Visit{"leftPanel", false, false, false, "vm2_closeup_exquisitecorpse1"},
+                 Visit{"rightPanel", false, false, false, "vm2_closeup_exquisitecorpse2"},
+                 Visit{"leftPanelOnceOpen", true, false, false, "vm2_mudroom"},
+                 Visit{"backDoor", true, false, false, "vm2_backyard"},
+                 Visit{"washer", false, false, false, "vm2_closeup_washingmachinecontrols"},
+                 Visit{"washer", false, true, false, "vm2_closeup_washingmachine"},
+                 Visit{"washer", false, true, true, "vm2_mudroom"},
+                 Visit{"shelvesOverRightPanel", false, false, false, "vm2_mudroom"},
+             }) {
+            SCOPED_TRACE(fmt::format("{} in phase {}, door open {}", spot, phase, doorOpen));
+            story().housePowerPhase = phase;
+            story().mudroomBackDoorOpen = doorOpen;
+            story().washerControlsSolved = dialsSet;
+            story().kidsRoomPanelOpen = kidsPanelOpen;
+            player.enter("vm2_mudroom");
+            player.settle();
+            if (spot == std::string_view("leftPanelOnceOpen")) player.tap(Vec2{220, 250});
+            else if (spot == std::string_view("shelvesOverRightPanel")) player.tap(Vec2{600, 150});
+            else player.tap(spot);
+            EXPECT_EQ(scene(), leadsTo);
+        }
+}
+
 TEST_F(GroundFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissing) {
     using Flags = std::vector<bool GameData::*>;
     // Every show of these scenes still to come, and every one of them done.
@@ -214,10 +262,10 @@ TEST_F(GroundFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissin
     // The kitchen: the wallpaper cut, the car down and the bulb in, then the stairwell used and everything taken.
     const Flags kitchenHalfWay{&GameData::studyWallpaperCut, &GameData::dumbwaiterBucketHung,
                                &GameData::fridgeBulbFitted, &GameData::fridgeSoundPending};
-    const Flags kitchenDone{&GameData::hiddenStairsUsed,    &GameData::dumbwaiterDownspoutTaken,
-                            &GameData::mudroomBackDoorOpen, &GameData::billiardRackTaken,
-                            &GameData::fishFoodTaken,       &GameData::cookieJarBalloonsTaken,
-                            &GameData::toothpickBoxTaken};
+    const Flags kitchenDone{&GameData::hiddenStairsUsed,       &GameData::dumbwaiterDownspoutTaken,
+                            &GameData::mudroomBackDoorOpen,    &GameData::billiardRackTaken,
+                            &GameData::dustBunniesTaken,       &GameData::fishFoodTaken,
+                            &GameData::cookieJarBalloonsTaken, &GameData::toothpickBoxTaken};
     std::vector<std::string> everyScene;
     {
         SceneCatalogue ground;
