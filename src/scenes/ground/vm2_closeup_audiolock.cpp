@@ -31,14 +31,14 @@ public:
     }
 
 private:
-    struct Press {
+    struct SideParts {
         Image& button;
         Bird& bird;
         Image& green;
         Image& bar;
     };
 
-    [[nodiscard]] Press partsOf(Side side) {
+    [[nodiscard]] SideParts partsOf(Side side) {
         if (side == Side::left) return {leftPressed, leftBird, leftGreen, topBar};
         return {rightPressed, rightBird, rightGreen, bottomBar};
     }
@@ -75,7 +75,7 @@ private:
         const BirdLock::Press outcome = lock.press(side);
         saveGameData();
 
-        const Press parts = partsOf(side);
+        const SideParts parts = partsOf(side);
         parts.button.show();
         playSFX("vm2_sfx_bird_button");
         animate(parts.button, 100ms).fadeTo(0).after(200ms).holdingBusy().then([this, parts, outcome] {
@@ -89,13 +89,13 @@ private:
     }
 
     /// It rocks back on its spring and chirps ten times, and its side's lamp and bar answer.
-    void sing(const Press& parts) {
+    void sing(const SideParts& parts) {
         playSFX("vm2_sfx_play_bird_buffet");
         animate(parts.bird.group, 2000ms).rotateTo(30 * parts.bird.turn).ease(Ease::outElastic);
         after(1000ms, [this, parts] { flap(parts, 10); }).holdingBusy();
     }
 
-    void flap(const Press& parts, int flapsLeft) {
+    void flap(const SideParts& parts, int flapsLeft) {
         if (flapsLeft == 0) {
             parts.green.show();
             parts.bar.show();

@@ -27,6 +27,8 @@ public:
     explicit TapAndTwist(Game& game) : CloseUp(game, "vm2_closeup_tapandtwist_bg.jpg") {
         // The board lies a little askew on the table.
         frameLayer.rotation = tileLayer.rotation = -1;
+        // The taps hold on to their tiles, so the list never grows past its first room.
+        tiles.reserve(Board::tileCount);
         for (int cell = 1; cell <= Board::tileCount; ++cell) addFrame(cell);
         for (int number = 1; number <= Board::tileCount; ++number) addTile(number);
         if (!placed()) frameOf(cellOf(missing())).hide();
@@ -163,11 +165,7 @@ private:
     Group& frameLayer = addGroup();
     Group& tileLayer = addGroup();
     std::array<Image*, Board::tileCount> frames{};
-    std::vector<Tile> tiles = [] {
-        std::vector<Tile> list;
-        list.reserve(Board::tileCount);
-        return list;
-    }();
+    std::vector<Tile> tiles;
     Tile* selected = nullptr;
 };
 
