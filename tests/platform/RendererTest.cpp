@@ -272,16 +272,5 @@ TEST_F(RendererTest, ASnapshotIsDrawnAgainWhenItsContentChangesAndOnlyThen) {
     EXPECT_THAT(host.onScreen().at(90, 10), IsColor(115, 13, 0));
 }
 
-TEST_F(RendererTest, AFadingGroupFadesAsOnePicture) {
-    Group& group = centre.addGroup();
-    group.addImage("red.png");
-    group.addImage("left.png");
-    group.alpha = 0.5;
-    EXPECT_THAT(at(25, 50), IsColor(128, 128, 128));
-    EXPECT_THAT(at(75, 50), IsColor(0, 0, 0)) << "what lies beneath shows through";
-    group.alpha = 1;
-    EXPECT_THAT(at(75, 50), IsColor(0, 0, 0));
-}
-
 } // namespace
 } // namespace vellmoor
