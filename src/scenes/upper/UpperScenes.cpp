@@ -4,6 +4,13 @@
 
 namespace vellmoor {
 
-void addUpperScenes([[maybe_unused]] SceneCatalogue& scenes) {}
+SceneMaker makeLanding;
+SceneMaker makeLandingVent;
+
+void addUpperScenes(SceneCatalogue& scenes) {
+    using enum SceneId;
+    scenes.add(vm2_landing, makeLanding);
+    scenes.add(vm2_closeup_vent2, makeLandingVent);
+}
 
 } // namespace vellmoor

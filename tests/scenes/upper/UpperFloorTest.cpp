@@ -1,0 +1,127 @@
+#include "folders/BuildFolders.hpp"
+#include "platform/Devices.hpp"
+#include "platform/Headless.hpp"
+#include "playtest/Player.hpp"
+#include "runtime/MemoryFolder.hpp"
+#include "scenes/upper/UpperScenes.hpp"
+#include "support/FakePlatform.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace vellmoor {
+namespace {
+
+/// The upper floor by itself, with empty scenes wherever it leads into the rest of the house.
+class UpperFloor : public testing::Test {
+protected:
+    struct Neighbour : Scene {
+        explicit Neighbour(Game& game) : Scene(game.engine) {}
+    };
+
+    static SceneCatalogue scenes() {
+        SceneCatalogue catalogue;
+        addUpperScenes(catalogue);
+        using enum SceneId;
+        for (const SceneId scene : {tolk, mainmenu, vm2_foyer, vm2_doorbell, vm2_kidsroom, vm2_study, vm2_masterbedroom,
+                                    vm2_closeup_jugglingseal})
+            if (!catalogue.find(scene)) catalogue.add<Neighbour>(scene);
+        return catalogue;
+    }
+
+    /// With `baked`, the game reads the real pictures and sounds, and whatever it does not find is a failure.
+    explicit UpperFloor(Headless* baked = nullptr)
+        : player{baked ? baked->platform() : Platform(machine), saves, baked ? assetsFolder() : sourceFolder(),
+                 scenes()} {
+        player.launch();
+    }
+
+    GameData& story() { return player.game().saved.gameData; }
+    std::string scene() { return std::string(player.sceneName()); }
+
+    FakePlatform machine;
+    MemoryFolder saves;
+    Player player;
+};
+
+struct BakedAssets {
+    Headless disk{assetsFolder(), deviceNamed("desktop").value()};
+};
+
+class UpperFloorBaked : BakedAssets, public UpperFloor {
+protected:
+    UpperFloorBaked() : UpperFloor(&disk) {}
+};
+
+TEST_F(UpperFloor, EachWayOffTheLandingLeadsOnWithItsOwnSound) {
+    story().studyDoorUnlocked = true;
+    struct Way {
+        const char* spot;
+        const char* leadsTo;
+        const char* sound;
+    };
+    for (const auto& [spot, leadsTo, sound] : {
+             Way{"kidsRoom", "vm2_kidsroom", "vm2_sfx_stairs2"},
+             Way{"kidsRoomStairs", "vm2_kidsroom", "vm2_sfx_stairs2"},
+             Way{"masterBedroom", "vm2_masterbedroom", nullptr},
+             Way{"studyDoor", "vm2_study", nullptr},
+             Way{"downstairs", "vm2_foyer", "vm2_sfx_stairs1"},
+             Way{"wayBack", "vm2_foyer", "vm2_sfx_stairs1"},
+             Way{"sealToy", "vm2_closeup_jugglingseal", nullptr},
+         }) {
+        SCOPED_TRACE(spot);
+        player.enter("vm2_landing");
+        player.settle();
+        player.tap(spot);
+        EXPECT_EQ(scene(), leadsTo);
+        for (const char* stairs : {"vm2_sfx_stairs1", "vm2_sfx_stairs2"})
+            EXPECT_EQ(player.heard(stairs), sound && std::string_view(sound) == stairs) << stairs;
+    }
+}
+
+TEST_F(UpperFloor, TheSealsFallSilentOnceTheLandingIsLeft) {
+    player.enter("vm2_landing");
+    player.wait(900ms);
+    player.tap("masterBedroom");
+    ASSERT_EQ(scene(), "vm2_masterbedroom");
+    player.wait(13s);
+    EXPECT_FALSE(player.heard("vm2_sfx_seals"));
+}
+
+TEST_F(UpperFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissing) {
+    using Flags = std::vector<bool GameData::*>;
+    // The toy solved with its fuse still in it; then the fuse, the hall's ticket and the study all done.
+    const Flags halfWay{&GameData::jugglingSealSolved};
+    const Flags theEnd{&GameData::sealToyFuseTaken, &GameData::lotteryTicketTaken, &GameData::studyDoorUnlocked};
+    std::vector<std::string> everyScene;
+    {
+        SceneCatalogue upper;
+        addUpperScenes(upper);
+        for (const SceneId scene : upper.built()) everyScene.emplace_back(nameOf(scene));
+    }
+
+    for (const int phase : {1, 2}) {
+        for (const int stage : {0, 1, 2}) {
+            for (const int airflow : {1, 2}) {
+                GameData state;
+                state.housePowerPhase = phase;
+                state.acAirflowVent = airflow;
+                if (stage >= 1)
+                    for (bool GameData::*flag : halfWay) state.*flag = true;
+                if (stage == 2)
+                    for (bool GameData::*flag : theEnd) state.*flag = true;
+                for (const std::string& name : everyScene) {
+                    SCOPED_TRACE(fmt::format("{} at stage {} in phase {}, air {}", name, stage, phase, airflow));
+                    story() = state;
+                    EXPECT_NO_THROW({
+                        player.enter(name);
+                        player.wait(13s);
+                    });
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace vellmoor
