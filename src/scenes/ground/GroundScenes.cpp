@@ -2,6 +2,7 @@
 
 #include "scenes/common/GameScene.hpp"
 #include "scenes/common/PickupCloseUp.hpp"
+#include "scenes/ground/DrumPanel.hpp"
 #include "scenes/ground/KitchenHum.hpp"
 
 namespace vellmoor {
@@ -100,6 +101,8 @@ void addGroundScenes(SceneCatalogue& scenes) {
                                                               .taken = &GameData::dustBunniesTaken,
                                                               .item = invDustBunnies,
                                                               .text = Text::dustBunniesTaken});
+    scenes.add<DrumPanel>(vm2_closeup_exquisitecorpse1, drumPanels[0]);
+    scenes.add<DrumPanel>(vm2_closeup_exquisitecorpse2, drumPanels[1]);
 }
 
 } // namespace vellmoor

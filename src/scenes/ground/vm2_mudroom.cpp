@@ -1,16 +1,11 @@
 #include "hud/Game.hpp"
 #include "scenes/common/Place.hpp"
+#include "scenes/ground/DrumPanel.hpp"
 
 #include <fmt/format.h>
 
 namespace vellmoor {
 namespace {
-
-/// What each drum of the back door's two panels shows, by its slot's value.
-constexpr std::array<std::array<std::string_view, 3>, 2> panelAnimals{{
-    {"goat", "horse", "rabbit"},
-    {"cow", "tiger", "pig"},
-}};
 
 /// The mud room, between the kitchen and the back yard: the back door locked by two panels of picture drums, the
 /// washing machine, boots and coats, and a tuft of dust under the bench.
@@ -37,9 +32,10 @@ private:
 
     /// Each drum's strip covers its whole panel and is clear beyond its own third.
     void drawDrums() {
-        for (std::size_t panel = 0; panel < panelAnimals.size(); ++panel)
+        for (std::size_t panel = 0; panel < drumPanels.size(); ++panel)
             for (std::size_t drum = 0; drum < 3; ++drum) {
-                const auto& animal = panelAnimals[panel][gameData.animalWheelPos[panel * 3 + drum]];
+                const auto& animal =
+                    drumPanels[panel].animals[gameData.animalWheelPos[drumPanels[panel].firstDrum + drum]];
                 overlay(fmt::format("vm2_mudroom_ec{}_{}{}.png", panel + 1, animal, drum + 1),
                         panel == 0 ? Vec2{228, 243} : Vec2{574, 244}, true);
             }
