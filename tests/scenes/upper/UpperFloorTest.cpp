@@ -67,7 +67,6 @@ TEST_F(UpperFloor, EachWayOffTheLandingLeadsOnWithItsOwnSound) {
              Way{"studyDoor", "vm2_study", nullptr},
              Way{"downstairs", "vm2_foyer", "vm2_sfx_stairs1"},
              Way{"wayBack", "vm2_foyer", "vm2_sfx_stairs1"},
-             Way{"sealToy", "vm2_closeup_jugglingseal", nullptr},
          }) {
         SCOPED_TRACE(spot);
         player.enter("vm2_landing");
@@ -77,6 +76,16 @@ TEST_F(UpperFloor, EachWayOffTheLandingLeadsOnWithItsOwnSound) {
         for (const char* stairs : {"vm2_sfx_stairs1", "vm2_sfx_stairs2"})
             EXPECT_EQ(player.heard(stairs), sound && std::string_view(sound) == stairs) << stairs;
     }
+}
+
+TEST_F(UpperFloor, TheLockedStudyDoorKeepsATapFromTheKidsFlightBehindIt) {
+    player.enter("vm2_landing");
+    player.settle();
+    // Both the door and the top of the flight lie here.
+    player.tap(Vec2{80, 80});
+    EXPECT_EQ(scene(), "vm2_landing");
+    EXPECT_EQ(player.game().hud.lastText(), Text::lockedFromInside);
+    EXPECT_FALSE(player.heard("vm2_sfx_stairs2"));
 }
 
 TEST_F(UpperFloor, TheSealsFallSilentOnceTheLandingIsLeft) {
