@@ -36,6 +36,7 @@ SceneMaker makeLaserStarter;
 SceneMaker makeKitchenDumbwaiter;
 SceneMaker makeTapAndTwist;
 SceneMaker makeMudRoom;
+SceneMaker makeWasherDials;
 
 void addGroundScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -103,6 +104,7 @@ void addGroundScenes(SceneCatalogue& scenes) {
                                                               .text = Text::dustBunniesTaken});
     scenes.add<DrumPanel>(vm2_closeup_exquisitecorpse1, drumPanels[0]);
     scenes.add<DrumPanel>(vm2_closeup_exquisitecorpse2, drumPanels[1]);
+    scenes.add(vm2_closeup_washingmachinecontrols, makeWasherDials);
 }
 
 } // namespace vellmoor

@@ -240,6 +240,23 @@ TEST_F(GroundFloor, TheMudRoomsPanelsAndWasherLeadOnWhileTheStoryLetsThem) {
         }
 }
 
+TEST_F(GroundFloor, TheWasherCodeLeadsOnToTheDrumWhetherTurnedOrFoundSetOnComingBack) {
+    story().microscopeSlideInserted = true;
+    story().washerDialAngle = {0, 90, 90, 180};
+    player.enter("vm2_closeup_washingmachinecontrols");
+    player.settle();
+    player.tap("dial4");
+    player.wait(1s);
+    EXPECT_EQ(scene(), "vm2_closeup_washingmachine");
+
+    // Found set on the way in, it waits for the way in to end, which would refuse it.
+    story().washerControlsSolved = false;
+    player.enter("vm2_mudroom");
+    player.tap("washer");
+    player.wait(2s);
+    EXPECT_EQ(scene(), "vm2_closeup_washingmachine");
+}
+
 TEST_F(GroundFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissing) {
     using Flags = std::vector<bool GameData::*>;
     // Every show of these scenes still to come, and every one of them done.
