@@ -1,18 +1,37 @@
 #include "scenes/upper/UpperScenes.hpp"
 
 #include "scenes/common/GameScene.hpp"
+#include "scenes/common/PickupCloseUp.hpp"
 
 namespace vellmoor {
 
 SceneMaker makeLanding;
 SceneMaker makeLandingVent;
 SceneMaker makeJugglingSeal;
+SceneMaker makeKidsRoom;
+SceneMaker makeComicBook;
+SceneMaker makeLockedDollHouse;
+SceneMaker makeOpenDollHouse;
+SceneMaker makeShelfPhoto;
+SceneMaker makeToyShelf;
 
 void addUpperScenes(SceneCatalogue& scenes) {
     using enum SceneId;
     scenes.add(vm2_landing, makeLanding);
     scenes.add(vm2_closeup_vent2, makeLandingVent);
     scenes.add(vm2_closeup_jugglingseal, makeJugglingSeal);
+    scenes.add(vm2_kidsroom, makeKidsRoom);
+    scenes.add(vm2_closeup_comicbook, makeComicBook);
+    scenes.add(vm2_closeup_dollshouse1, makeLockedDollHouse);
+    scenes.add(vm2_closeup_dollshouse2, makeOpenDollHouse);
+    scenes.add(vm2_closeup_shelfphoto, makeShelfPhoto);
+    scenes.add(vm2_closeup_toyshelf, makeToyShelf);
+    scenes.add<PickupCloseUp>(vm2_closeup_toyshovel, Pickup{.background = "vm2_closeup_toyshovel_bg.jpg",
+                                                            .emptyPlace = "vm2_closeup_toyshovel_shovel.jpg",
+                                                            .at = {501, 359},
+                                                            .taken = &GameData::toyShovelTaken,
+                                                            .item = invToyShovel,
+                                                            .text = Text::toyShovelTaken});
 }
 
 } // namespace vellmoor
