@@ -24,7 +24,7 @@ protected:
         addUpperScenes(catalogue);
         using enum SceneId;
         for (const SceneId scene : {tolk, mainmenu, vm2_foyer, vm2_doorbell, vm2_kidsroom, vm2_study, vm2_masterbedroom,
-                                    vm2_closeup_jugglingseal})
+                                    vm2_closeup_jugglingseal, vm2_balcony})
             if (!catalogue.find(scene)) catalogue.add<Neighbour>(scene);
         return catalogue;
     }
@@ -97,10 +97,46 @@ TEST_F(UpperFloor, TheSealsFallSilentOnceTheLandingIsLeft) {
     EXPECT_FALSE(player.heard("vm2_sfx_seals"));
 }
 
+TEST_F(UpperFloor, TheKidsRoomLeadsOutOntoTheBalconyAndDownItsFlightToTheLanding) {
+    for (const auto& [spot, leadsTo, stairsHeard] :
+         {std::tuple{"balcony", "vm2_balcony", false}, std::tuple{"wayBack", "vm2_landing", true}}) {
+        SCOPED_TRACE(spot);
+        player.enter("vm2_kidsroom");
+        player.settle();
+        player.tap(spot);
+        EXPECT_EQ(scene(), leadsTo);
+        EXPECT_EQ(player.heard("vm2_sfx_stairs2"), stairsHeard);
+    }
+}
+
+TEST_F(UpperFloor, TheKidsRoomHatchSlidesOpenInTheDarkOnlyOnce) {
+    story().housePowerPhase = 2;
+    story().teddyBearOnShelf = true;
+    story().teddyBearColor = 3;
+    player.enter("vm2_kidsroom");
+    EXPECT_TRUE(story().kidsRoomPanelOpen);
+    // It slides once the room has come in, and keeps taps away until it is down.
+    player.wait(200ms);
+    EXPECT_TRUE(player.heard("vm2_sfx_open_kids_panel"));
+    EXPECT_TRUE(player.game().engine.busy);
+    player.settle();
+    player.enter("vm2_closeup_toyshovel");
+    player.enter("vm2_kidsroom");
+    // Back again, the nook stands open and nothing waits.
+    player.wait(100ms);
+    EXPECT_FALSE(player.game().engine.busy);
+}
+
 TEST_F(UpperFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissing) {
     using Flags = std::vector<bool GameData::*>;
     // The toy solved with its fuse still in it; then the fuse, the hall's ticket and the study all done.
     const Flags halfWay{&GameData::jugglingSealSolved};
+    // The kids' room: the book open, the doll's house unlocked, a bear seated and the robot out; then all taken.
+    const Flags kidsHalfWay{&GameData::comicBookOpened, &GameData::dollHouseUnlocked, &GameData::teddyBearOnShelf,
+                            &GameData::shrunkenKeyTaken};
+    const Flags kidsDone{&GameData::comicMailerTaken,        &GameData::dollHouseStampTaken,
+                         &GameData::dollHouseBatteriesTaken, &GameData::kidsRoomPanelOpen,
+                         &GameData::toyShovelTaken,          &GameData::kidsRoomHidingRobotFound};
     const Flags theEnd{&GameData::sealToyFuseTaken, &GameData::lotteryTicketTaken, &GameData::studyDoorUnlocked};
     std::vector<std::string> everyScene;
     {
@@ -119,6 +155,12 @@ TEST_F(UpperFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissing
                     for (bool GameData::*flag : halfWay) state.*flag = true;
                 if (stage == 2)
                     for (bool GameData::*flag : theEnd) state.*flag = true;
+                if (stage >= 1)
+                    for (bool GameData::*flag : kidsHalfWay) state.*flag = true;
+                if (stage == 2)
+                    for (bool GameData::*flag : kidsDone) state.*flag = true;
+                // A red bear opens nothing; the purple one opens the hatch as the room comes in.
+                state.teddyBearColor = stage == 2 ? 3 : 2;
                 for (const std::string& name : everyScene) {
                     SCOPED_TRACE(fmt::format("{} at stage {} in phase {}, air {}", name, stage, phase, airflow));
                     story() = state;
