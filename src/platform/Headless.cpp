@@ -13,6 +13,24 @@ Pixels Headless::screenshot(const Engine& engine) {
     return renderer().capture(engine.stage.frame(), device_.size, engine.clock.elapsed());
 }
 
+Pixels Headless::screenshot(const Engine& engine, double fineness, bool asWindow) {
+    Renderer& drawing = renderer();
+    const Vec2 size = device_.size * fineness;
+    Pixels pixels(static_cast<int>(size.x), static_cast<int>(size.y));
+    const TargetTexture texture(pixels.width, pixels.height);
+    const Renderer::Target target{texture.framebuffer(), {{}, size}};
+    if (asWindow) {
+        drawing.forget();
+        drawing.show(engine.stage.frame(), device_.size, engine.clock.elapsed(), target);
+        drawing.forget();
+    } else {
+        drawing.draw(engine.stage.frame(), device_.size, engine.clock.elapsed(), target);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, texture.framebuffer());
+    glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data.data());
+    return pixels;
+}
+
 bool Headless::draw(const Engine& engine) {
     const bool drew =
         renderer().show(engine.stage.frame(), device_.size, engine.clock.elapsed(), {0, {{}, device_.size}});

@@ -17,6 +17,9 @@ public:
     Platform platform() { return {graphics, *this, *this}; }
 
     Pixels screenshot(const Engine& engine);
+    /// The screen on a display this many times finer than the stage: as a window shows it, or else drawn straight at
+    /// that size.
+    Pixels screenshot(const Engine& engine, double fineness, bool asWindow);
     /// Draws a frame as a window would, redrawing only what changed, and waits until it is finished, for timing.
     /// Returns whether it drew.
     bool draw(const Engine& engine);

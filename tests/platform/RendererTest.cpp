@@ -272,5 +272,24 @@ TEST_F(RendererTest, ASnapshotIsDrawnAgainWhenItsContentChangesAndOnlyThen) {
     EXPECT_THAT(host.onScreen().at(90, 10), IsColor(115, 13, 0));
 }
 
+TEST_F(RendererTest, OnAFinerScreenTheSceneIsScaledUpOnceAndLooksAsIfDrawnThere) {
+    centre.addImage("left.png");
+    centre.addLabel("Vellmoor", {.size = 12}, {0, 30}).tint = Color::grey(0.5);
+    centre.addImage("red.png", {-30, 0}, {20, 20});
+    Image& overlay = centre.addImage("ramp.png", {20, -20}, {40, 40});
+    overlay.alpha = 0.5;
+    centre.addRectangle({-30, -30}, {20, 20}, black).cornerRadius = 5;
+    for (const double fineness : {2.0, 3.0}) {
+        host.screenshot(engine, fineness, false); // Lettering is set afresh once it has come to rest at a scale.
+        const Pixels window = host.screenshot(engine, fineness, true);
+        const Pixels direct = host.screenshot(engine, fineness, false);
+        int differing = 0;
+        for (std::size_t i = 0; i < window.data.size(); ++i)
+            for (int channel = 0; channel < 3; ++channel)
+                differing += std::abs(window.data[i][channel] - direct.data[i][channel]) > 8;
+        EXPECT_EQ(differing, 0) << fineness;
+    }
+}
+
 } // namespace
 } // namespace vellmoor
