@@ -37,6 +37,7 @@ SceneMaker makeKitchenDumbwaiter;
 SceneMaker makeTapAndTwist;
 SceneMaker makeMudRoom;
 SceneMaker makeWasherDials;
+SceneMaker makeWashingMachine;
 
 void addGroundScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -105,6 +106,7 @@ void addGroundScenes(SceneCatalogue& scenes) {
     scenes.add<DrumPanel>(vm2_closeup_exquisitecorpse1, drumPanels[0]);
     scenes.add<DrumPanel>(vm2_closeup_exquisitecorpse2, drumPanels[1]);
     scenes.add(vm2_closeup_washingmachinecontrols, makeWasherDials);
+    scenes.add(vm2_closeup_washingmachine, makeWashingMachine);
 }
 
 } // namespace vellmoor
