@@ -28,6 +28,18 @@ void flicker(GameScene& scene, Node& light, const Flicker& style) {
         .then([&scene, &light, style] { flicker(scene, light, style); });
 }
 
+void billow(GameScene& scene, Image& curtain) {
+    Random& random = scene.engine.random;
+    const double left = random.between(2, 20);
+    const double right = random.between(10, 40);
+    const Duration gust{random.between(6000, 10000)};
+    const Duration lull{random.between(6000, 10000)};
+    const Corners blown{{0, -left / 10}, {left, 0}, {right, 0}, {0, right / 10}};
+    scene.whileAlive.animate(curtain, gust).to(curtain.corners, blown).ease(Ease::outElastic);
+    scene.whileAlive.animate(curtain, lull).to(curtain.corners, {}).after(gust / 6).ease(Ease::outElastic);
+    scene.whileAlive.after(gust / 2, [&scene, &curtain] { billow(scene, curtain); });
+}
+
 Timer shake(Director& director, Node& node, double step) {
     return director.eachFrame([&node, step, rest = node.position] {
         Random& random = node.engine.random;

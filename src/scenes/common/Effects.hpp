@@ -34,6 +34,10 @@ struct Flicker {
 /// The light takes one random level after another until the scene's clean-up.
 void flicker(GameScene& scene, Node& light, const Flicker& style = {});
 
+/// A curtain stirs in the draught from its window, gust after gust until the scene's clean-up: its hem swings out
+/// further than its head, and each gust begins while the last is still dying down.
+void billow(GameScene& scene, Image& curtain);
+
 /// Every frame puts the object -1, 0 or +1 steps from where it stands now, in x and in y, until cancelled.
 Timer shake(Director& director, Node& node, double step);
 

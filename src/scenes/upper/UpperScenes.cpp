@@ -2,6 +2,7 @@
 
 #include "scenes/common/GameScene.hpp"
 #include "scenes/common/PickupCloseUp.hpp"
+#include "scenes/upper/StudyHum.hpp"
 
 namespace vellmoor {
 
@@ -14,6 +15,10 @@ SceneMaker makeLockedDollHouse;
 SceneMaker makeOpenDollHouse;
 SceneMaker makeShelfPhoto;
 SceneMaker makeToyShelf;
+SceneMaker makeStudy;
+SceneMaker makeMonitorDoorClosed;
+SceneMaker makeMonitorDoorOpen;
+SceneMaker makeWallpaper;
 
 void addUpperScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -32,6 +37,17 @@ void addUpperScenes(SceneCatalogue& scenes) {
                                                             .taken = &GameData::toyShovelTaken,
                                                             .item = invToyShovel,
                                                             .text = Text::toyShovelTaken});
+    scenes.add(vm2_study, makeStudy);
+    scenes.add(vm2_closeup_monitor_doorclosed, makeMonitorDoorClosed);
+    scenes.add(vm2_closeup_monitor_dooropen, makeMonitorDoorOpen);
+    scenes.add<PickupCloseUp>(vm2_closeup_polaroid, Pickup{.background = "vm2_closeup_polaroid_bg.jpg",
+                                                           .emptyPlace = "vm2_closeup_polaroid_camera.jpg",
+                                                           .at = {517, 286},
+                                                           .taken = &GameData::instantCameraTaken,
+                                                           .item = invInstantCameraWithFlash,
+                                                           .text = Text::instantCameraTaken,
+                                                           .soundscape = hearTheStudy});
+    scenes.add(vm2_closeup_wallpaper, makeWallpaper);
 }
 
 } // namespace vellmoor

@@ -23,8 +23,9 @@ protected:
         SceneCatalogue catalogue;
         addUpperScenes(catalogue);
         using enum SceneId;
-        for (const SceneId scene : {tolk, mainmenu, vm2_foyer, vm2_doorbell, vm2_kidsroom, vm2_study, vm2_masterbedroom,
-                                    vm2_closeup_jugglingseal, vm2_balcony})
+        for (const SceneId scene :
+             {tolk, mainmenu, vm2_foyer, vm2_doorbell, vm2_kidsroom, vm2_study, vm2_masterbedroom,
+              vm2_closeup_jugglingseal, vm2_balcony, vm2_closeup_shellgame, vm2_outsidewindow, vm2_kitchen})
             if (!catalogue.find(scene)) catalogue.add<Neighbour>(scene);
         return catalogue;
     }
@@ -137,6 +138,10 @@ TEST_F(UpperFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissing
     const Flags kidsDone{&GameData::comicMailerTaken,        &GameData::dollHouseStampTaken,
                          &GameData::dollHouseBatteriesTaken, &GameData::kidsRoomPanelOpen,
                          &GameData::toyShovelTaken,          &GameData::kidsRoomHidingRobotFound};
+    // The study: the film seen, the door open and the garage shown shut; then the wall cut and everything taken.
+    const Flags studyHalfWay{&GameData::projectorFilmLoaded, &GameData::monitorClosedDoorSeen};
+    const Flags studyDone{&GameData::studyWallpaperCut, &GameData::hiddenStairsUsed, &GameData::instantCameraTaken,
+                          &GameData::shellGameCoinTaken};
     const Flags theEnd{&GameData::sealToyFuseTaken, &GameData::lotteryTicketTaken, &GameData::studyDoorUnlocked};
     std::vector<std::string> everyScene;
     {
@@ -159,6 +164,11 @@ TEST_F(UpperFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissing
                     for (bool GameData::*flag : kidsHalfWay) state.*flag = true;
                 if (stage == 2)
                     for (bool GameData::*flag : kidsDone) state.*flag = true;
+                if (stage >= 1)
+                    for (bool GameData::*flag : studyHalfWay) state.*flag = true;
+                if (stage == 2)
+                    for (bool GameData::*flag : studyDone) state.*flag = true;
+                state.garageDoorOpen = stage == 0;
                 // A red bear opens nothing; the purple one opens the hatch as the room comes in.
                 state.teddyBearColor = stage == 2 ? 3 : 2;
                 for (const std::string& name : everyScene) {
