@@ -19,11 +19,12 @@ public:
         suds.filter = Filter::wobble(100);
         masked(shutDoor, "vm2_closeup_washingmachine_doormask.jpg");
         addHotspots();
-        // Leaving always shuts the door behind the player.
+        // The player shuts the door on the way out. It is heard then, and saved as the next visit comes in, since
+        // a scene may be left from a frame as well as from a touch.
+        if (gameData.washerDoorOpen) remember(gameData.washerDoorOpen, false);
+        showDoor();
         atCleanUp([this] {
-            if (!gameData.washerDoorOpen) return;
-            playSFX("vm2_sfx_close_washer");
-            remember(gameData.washerDoorOpen, false);
+            if (gameData.washerDoorOpen) playSFX("vm2_sfx_close_washer");
         });
     }
 
