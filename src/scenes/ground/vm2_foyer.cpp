@@ -1,4 +1,5 @@
 #include "engine/Sprite.hpp"
+#include "scenes/common/AirRegister.hpp"
 #include "scenes/common/HidingRobot.hpp"
 #include "scenes/common/Place.hpp"
 
@@ -21,7 +22,7 @@ public:
         ribbons.hide();
         if (robotHides()) hideRobot();
         addHotspots();
-        if (ventBlows()) blow(ribbons);
+        if (ventBlows()) blowRibbons(*this, ribbons);
     }
 
 private:
@@ -39,14 +40,6 @@ private:
         robot.emplace(*this, *this, Vec2{480, 340}, gameData.foyerHidingRobotFound);
         robot->body.tint = Color::grey(0.3);
         robot->group.addImage("vm2_library_movingrobot_greenlight.png", {22, 20});
-    }
-
-    /// The ribbons tied to the register stream out, and the air is heard, faintly from here.
-    void blow(Sprite& ribbons) {
-        ribbons.show();
-        ribbons.play({Sequence::range(1, 17), 1800ms});
-        atCleanUp([&ribbons] { ribbons.pause(); });
-        loopWhileAlive("vm2_sfx_vent_air", 0.2);
     }
 
     void addHotspots() {

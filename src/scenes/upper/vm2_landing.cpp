@@ -1,4 +1,5 @@
 #include "engine/Sprite.hpp"
+#include "scenes/common/AirRegister.hpp"
 #include "scenes/common/Doorbell.hpp"
 #include "scenes/common/SealToy.hpp"
 
@@ -49,7 +50,7 @@ public:
         }
         addHotspots();
 
-        if (ventBlows()) blow(ribbons);
+        if (ventBlows()) blowRibbons(*this, ribbons);
         toy->start();
         atCleanUp([this] { toy->stop(); });
         loopWhileAlive("vm2_sfx_seal_wheel", 0.2);
@@ -60,14 +61,6 @@ private:
     static constexpr Vec2 toyAt{330, 280};
 
     [[nodiscard]] bool ventBlows() const { return housePowered() && gameData.acAirflowVent == 2; }
-
-    /// The ribbons on the register stream out in the draught from the cellar.
-    void blow(Sprite& ribbons) {
-        ribbons.show();
-        ribbons.play({Sequence::range(1, 17), 1800ms});
-        atCleanUp([&ribbons] { ribbons.pause(); });
-        loopWhileAlive("vm2_sfx_vent_air", 0.2);
-    }
 
     void addHotspots() {
         const Way kidsRoom{vm2_kidsroom, fade, "vm2_sfx_stairs2"};
