@@ -12,7 +12,7 @@ class SealToy {
 public:
     /// Where the toy's parts stand, and how loud it is, in one scene.
     struct Layout {
-        /// The prefix of every picture: vm2_landing or vm2_closeup_jugglingseal.
+        /// The prefix of every picture: "vm2_landing" or "vm2_closeup_jugglingseal".
         std::string_view art;
         std::array<Vec2, 4> gears;
         std::array<Vec2, 4> gearShadows;

@@ -5,7 +5,7 @@ namespace vellmoor {
 namespace {
 
 const SealToy::Layout largeToy{
-    .art = vm2_closeup_jugglingseal,
+    .art = "vm2_closeup_jugglingseal",
     .gears = {{{190, 555}, {265, 555}, {720, 555}, {795, 555}}},
     .gearShadows = {{{195, 560}, {270, 560}, {725, 560}, {800, 560}}},
     .leftSeal = {285, 497},

@@ -7,7 +7,7 @@ namespace vellmoor {
 namespace {
 
 const SealToy::Layout smallToy{
-    .art = vm2_landing,
+    .art = "vm2_landing",
     .gears = {{{254, 334}, {273, 334}, {386, 334}, {405, 334}}},
     .gearShadows = {{{257, 337}, {273, 337}, {388, 337}, {407, 337}}},
     .leftSeal = {275, 320},
