@@ -19,6 +19,9 @@ SceneMaker makeStudy;
 SceneMaker makeMonitorDoorClosed;
 SceneMaker makeMonitorDoorOpen;
 SceneMaker makeWallpaper;
+SceneMaker makeBalcony;
+SceneMaker makeBrassHandle;
+SceneMaker makeClothesline;
 
 void addUpperScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -48,6 +51,9 @@ void addUpperScenes(SceneCatalogue& scenes) {
                                                            .text = Text::instantCameraTaken,
                                                            .soundscape = hearTheStudy});
     scenes.add(vm2_closeup_wallpaper, makeWallpaper);
+    scenes.add(vm2_balcony, makeBalcony);
+    scenes.add(vm2_closeup_brasshandle, makeBrassHandle);
+    scenes.add(vm2_closeup_clothesline, makeClothesline);
 }
 
 } // namespace vellmoor

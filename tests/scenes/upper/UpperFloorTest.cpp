@@ -186,3 +186,69 @@ TEST_F(UpperFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissing
 
 } // namespace
 } // namespace vellmoor
+
+namespace vellmoor {
+namespace {
+
+/// The two copies of the drifting cloud in a group, at any depth.
+std::vector<const Image*> clouds(const Group& group) {
+    std::vector<const Image*> found;
+    for (const auto& child : group.children()) {
+        if (const auto* image = dynamic_cast<const Image*>(child.get()); image && image->size == Vec2{1024, 364})
+            found.push_back(image);
+        if (const auto* inner = dynamic_cast<const Group*>(child.get()))
+            std::ranges::copy(clouds(*inner), std::back_inserter(found));
+    }
+    return found;
+}
+
+TEST_F(UpperFloorBaked, TheBalconyBuildsWithItsCloseUpsInEveryStateOfRopeAndLineLitAndDark) {
+    using Flags = std::vector<bool GameData::*>;
+    const std::vector<Flags> stages{
+        {},
+        {&GameData::handkerchiefRopeTied, &GameData::clotheslinePulleyFitted},
+        {&GameData::handkerchiefRopeTied, &GameData::clotheslinePulleyFitted, &GameData::clotheslineReeledIn},
+        {&GameData::handkerchiefRopeTied, &GameData::clotheslinePulleyFitted, &GameData::clotheslineReeledIn,
+         &GameData::redSockTaken, &GameData::songbirdRecorded},
+    };
+    for (const int phase : {1, 2}) {
+        for (std::size_t stage = 0; stage < stages.size(); ++stage) {
+            for (const char* name : {"vm2_balcony", "vm2_closeup_brasshandle", "vm2_closeup_clothesline"}) {
+                SCOPED_TRACE(fmt::format("{} at stage {} in phase {}", name, stage, phase));
+                GameData state;
+                state.housePowerPhase = phase;
+                for (bool GameData::*flag : stages[stage]) state.*flag = true;
+                story() = state;
+                EXPECT_NO_THROW({
+                    player.enter(name);
+                    player.wait(5s);
+                });
+            }
+        }
+    }
+}
+
+TEST_F(UpperFloorBaked, TheBalconysCloudsDriftAStepAFrameAndStartAfreshOnEachVisit) {
+    const auto places = [this] {
+        std::vector<Vec2> at;
+        for (const Image* cloud : clouds(*player.game().stagehand.currentScene())) at.push_back(cloud->position);
+        return at;
+    };
+    player.enter("vm2_balcony");
+    const std::vector<Vec2> arrival = places();
+    ASSERT_EQ(arrival.size(), 2U);
+    EXPECT_DOUBLE_EQ(arrival[1].x - arrival[0].x, -1024);
+    const std::vector<Vec2> before = places();
+    player.wait(1s);
+    const std::vector<Vec2> after = places();
+    for (std::size_t copy = 0; copy < 2; ++copy) EXPECT_NEAR(after[copy].x - before[copy].x, 60 * 0.4, 1e-6);
+
+    player.tap("wayBack");
+    ASSERT_EQ(scene(), "vm2_kidsroom");
+    player.settle();
+    player.enter("vm2_balcony");
+    EXPECT_EQ(places(), arrival);
+}
+
+} // namespace
+} // namespace vellmoor
