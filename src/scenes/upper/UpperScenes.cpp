@@ -22,6 +22,8 @@ SceneMaker makeWallpaper;
 SceneMaker makeBalcony;
 SceneMaker makeBrassHandle;
 SceneMaker makeClothesline;
+SceneMaker makeMasterBedroom;
+SceneMaker makeMattress;
 
 void addUpperScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -54,6 +56,8 @@ void addUpperScenes(SceneCatalogue& scenes) {
     scenes.add(vm2_balcony, makeBalcony);
     scenes.add(vm2_closeup_brasshandle, makeBrassHandle);
     scenes.add(vm2_closeup_clothesline, makeClothesline);
+    scenes.add(vm2_masterbedroom, makeMasterBedroom);
+    scenes.add(vm2_closeup_mattress, makeMattress);
 }
 
 } // namespace vellmoor

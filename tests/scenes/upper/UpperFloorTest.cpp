@@ -23,9 +23,9 @@ protected:
         SceneCatalogue catalogue;
         addUpperScenes(catalogue);
         using enum SceneId;
-        for (const SceneId scene :
-             {tolk, mainmenu, vm2_foyer, vm2_doorbell, vm2_kidsroom, vm2_study, vm2_masterbedroom,
-              vm2_closeup_jugglingseal, vm2_balcony, vm2_closeup_shellgame, vm2_outsidewindow, vm2_kitchen})
+        for (const SceneId scene : {tolk, mainmenu, vm2_foyer, vm2_doorbell, vm2_kidsroom, vm2_study, vm2_masterbedroom,
+                                    vm2_closeup_jugglingseal, vm2_balcony, vm2_closeup_shellgame, vm2_outsidewindow,
+                                    vm2_kitchen, vm2_walkincloset, vm2_bathroom})
             if (!catalogue.find(scene)) catalogue.add<Neighbour>(scene);
         return catalogue;
     }
@@ -126,6 +126,22 @@ TEST_F(UpperFloor, TheKidsRoomHatchSlidesOpenInTheDarkOnlyOnce) {
     // Back again, the nook stands open and nothing waits.
     player.wait(100ms);
     EXPECT_FALSE(player.game().engine.busy);
+}
+
+TEST_F(UpperFloor, TheBedroomDoorsLeadOnAndTheFanWinsOverTheClosetDoorsTop) {
+    const std::pair<Vec2, const char*> taps[] = {
+        {{250, 300}, "vm2_walkincloset"},
+        {{300, 100}, "vm2_masterbedroom"},
+        {{950, 270}, "vm2_bathroom"},
+        {{480, 610}, "vm2_landing"},
+    };
+    for (const auto& [at, leadsTo] : taps) {
+        SCOPED_TRACE(leadsTo);
+        player.enter("vm2_masterbedroom");
+        player.settle();
+        player.tap(at);
+        EXPECT_EQ(scene(), leadsTo);
+    }
 }
 
 TEST_F(UpperFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissing) {
