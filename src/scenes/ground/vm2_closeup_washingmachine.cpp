@@ -128,7 +128,8 @@ private:
         suds.show();
         suds.position = {480, 640};
         animate(suds, 2500ms).moveTo({480, 320}).after(1500ms).ease(Ease::outQuad);
-        animate(suds, 2500ms).moveTo({480, 800}).after(4200ms).ease(Ease::inQuad);
+        // Drained, the foam would still show round the open door.
+        animate(suds, 2500ms).moveTo({480, 800}).after(4200ms).ease(Ease::inQuad).then([this] { suds.hide(); });
     }
 
     /// Five turns bring the drum back where it was; it jolts as it stops, and rocks still.
