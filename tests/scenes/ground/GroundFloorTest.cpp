@@ -283,6 +283,10 @@ TEST_F(GroundFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissin
                             &GameData::mudroomBackDoorOpen,    &GameData::billiardRackTaken,
                             &GameData::dustBunniesTaken,       &GameData::fishFoodTaken,
                             &GameData::cookieJarBalloonsTaken, &GameData::toothpickBoxTaken};
+    // The mud room: the dials set and the washer loaded with its door open, then the bear dyed and the panel opened.
+    const Flags mudroomHalfWay{&GameData::washerControlsSolved, &GameData::washerDoorOpen,
+                               &GameData::washerHasTeddyBear, &GameData::washerHasBlueSock};
+    const Flags mudroomDone{&GameData::washerHasRedSock, &GameData::kidsRoomPanelOpen};
     std::vector<std::string> everyScene;
     {
         SceneCatalogue ground;
@@ -310,6 +314,11 @@ TEST_F(GroundFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissin
                     for (bool GameData::*flag : kitchenHalfWay) state.*flag = true;
                 if (stage == 2)
                     for (bool GameData::*flag : kitchenDone) state.*flag = true;
+                if (stage >= 1)
+                    for (bool GameData::*flag : mudroomHalfWay) state.*flag = true;
+                if (stage == 2)
+                    for (bool GameData::*flag : mudroomDone) state.*flag = true;
+                state.teddyBearColor = stage == 2 ? 3 : stage;
                 // Either bird may be the broken one.
                 state.audioLockFirstSide = stage;
                 if (stage == 2) {
