@@ -24,6 +24,7 @@ SceneMaker makeBrassHandle;
 SceneMaker makeClothesline;
 SceneMaker makeMasterBedroom;
 SceneMaker makeMattress;
+SceneMaker makeShellGame;
 
 void addUpperScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -58,6 +59,7 @@ void addUpperScenes(SceneCatalogue& scenes) {
     scenes.add(vm2_closeup_clothesline, makeClothesline);
     scenes.add(vm2_masterbedroom, makeMasterBedroom);
     scenes.add(vm2_closeup_mattress, makeMattress);
+    scenes.add(vm2_closeup_shellgame, makeShellGame);
 }
 
 } // namespace vellmoor

@@ -157,7 +157,7 @@ TEST_F(UpperFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissing
     // The study: the film seen, the door open and the garage shown shut; then the wall cut and everything taken.
     const Flags studyHalfWay{&GameData::projectorFilmLoaded, &GameData::monitorClosedDoorSeen};
     const Flags studyDone{&GameData::studyWallpaperCut, &GameData::hiddenStairsUsed, &GameData::instantCameraTaken,
-                          &GameData::shellGameCoinTaken};
+                          &GameData::shellGameWon, &GameData::shellGameCoinTaken};
     const Flags theEnd{&GameData::sealToyFuseTaken, &GameData::lotteryTicketTaken, &GameData::studyDoorUnlocked};
     std::vector<std::string> everyScene;
     {
