@@ -22,6 +22,7 @@ SceneMaker makeWallpaper;
 SceneMaker makeBalcony;
 SceneMaker makeBrassHandle;
 SceneMaker makeClothesline;
+SceneMaker makeSongbird;
 SceneMaker makeMasterBedroom;
 SceneMaker makeMattress;
 SceneMaker makeShellGame;
@@ -57,6 +58,7 @@ void addUpperScenes(SceneCatalogue& scenes) {
     scenes.add(vm2_balcony, makeBalcony);
     scenes.add(vm2_closeup_brasshandle, makeBrassHandle);
     scenes.add(vm2_closeup_clothesline, makeClothesline);
+    scenes.add(vm2_closeup_songbird, makeSongbird);
     scenes.add(vm2_masterbedroom, makeMasterBedroom);
     scenes.add(vm2_closeup_mattress, makeMattress);
     scenes.add(vm2_closeup_shellgame, makeShellGame);

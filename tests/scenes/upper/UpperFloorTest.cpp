@@ -229,7 +229,8 @@ TEST_F(UpperFloorBaked, TheBalconyBuildsWithItsCloseUpsInEveryStateOfRopeAndLine
     };
     for (const int phase : {1, 2}) {
         for (std::size_t stage = 0; stage < stages.size(); ++stage) {
-            for (const char* name : {"vm2_balcony", "vm2_closeup_brasshandle", "vm2_closeup_clothesline"}) {
+            for (const char* name :
+                 {"vm2_balcony", "vm2_closeup_brasshandle", "vm2_closeup_clothesline", "vm2_closeup_songbird"}) {
                 SCOPED_TRACE(fmt::format("{} at stage {} in phase {}", name, stage, phase));
                 GameData state;
                 state.housePowerPhase = phase;
