@@ -26,6 +26,8 @@ SceneMaker makeSongbird;
 SceneMaker makeMasterBedroom;
 SceneMaker makeMattress;
 SceneMaker makeShellGame;
+SceneMaker makeWalkInCloset;
+SceneMaker makeBowlingShoes;
 
 void addUpperScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -62,6 +64,8 @@ void addUpperScenes(SceneCatalogue& scenes) {
     scenes.add(vm2_masterbedroom, makeMasterBedroom);
     scenes.add(vm2_closeup_mattress, makeMattress);
     scenes.add(vm2_closeup_shellgame, makeShellGame);
+    scenes.add(vm2_walkincloset, makeWalkInCloset);
+    scenes.add(vm2_closeup_bowlingshoes, makeBowlingShoes);
 }
 
 } // namespace vellmoor

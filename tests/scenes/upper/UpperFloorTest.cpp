@@ -25,7 +25,7 @@ protected:
         using enum SceneId;
         for (const SceneId scene : {tolk, mainmenu, vm2_foyer, vm2_doorbell, vm2_kidsroom, vm2_study, vm2_masterbedroom,
                                     vm2_closeup_jugglingseal, vm2_balcony, vm2_closeup_shellgame, vm2_outsidewindow,
-                                    vm2_kitchen, vm2_walkincloset, vm2_bathroom})
+                                    vm2_kitchen, vm2_walkincloset, vm2_bathroom, vm2_closeup_dayglo})
             if (!catalogue.find(scene)) catalogue.add<Neighbour>(scene);
         return catalogue;
     }
@@ -144,6 +144,34 @@ TEST_F(UpperFloor, TheBedroomDoorsLeadOnAndTheFanWinsOverTheClosetDoorsTop) {
     }
 }
 
+TEST_F(UpperFloor, TheClosetsGlowPanelLeadsToTheTilesOnlyInTheDarkUntilBothThingsAreOut) {
+    struct Case {
+        int phase;
+        bool cueBallTaken;
+        bool cordTaken;
+        const char* leadsTo;
+    };
+    for (const auto& [phase, cueBallTaken, cordTaken, leadsTo] : {
+             Case{2, false, false, "vm2_closeup_dayglo"},
+             Case{2, true, false, "vm2_closeup_dayglo"},
+             Case{2, false, true, "vm2_closeup_dayglo"},
+             Case{2, true, true, "vm2_walkincloset"},
+             Case{1, false, false, "vm2_walkincloset"},
+         }) {
+        SCOPED_TRACE(fmt::format("phase {}, cue ball {}, cord {}", phase, cueBallTaken, cordTaken));
+        story().housePowerPhase = phase;
+        story().cueBallTaken = cueBallTaken;
+        story().extensionCordTaken = cordTaken;
+        player.enter("vm2_walkincloset");
+        player.tap({740, 240});
+        player.settle();
+        EXPECT_EQ(scene(), leadsTo);
+    }
+    player.enter("vm2_walkincloset");
+    player.tap("wayBack");
+    EXPECT_EQ(scene(), "vm2_masterbedroom");
+}
+
 TEST_F(UpperFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissing) {
     using Flags = std::vector<bool GameData::*>;
     // The toy solved with its fuse still in it; then the fuse, the hall's ticket and the study all done.
@@ -159,6 +187,9 @@ TEST_F(UpperFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissing
     const Flags studyDone{&GameData::studyWallpaperCut, &GameData::hiddenStairsUsed, &GameData::instantCameraTaken,
                           &GameData::shellGameWon, &GameData::shellGameCoinTaken};
     const Flags theEnd{&GameData::sealToyFuseTaken, &GameData::lotteryTicketTaken, &GameData::studyDoorUnlocked};
+    // The closet: the rack solved with the knob still in its drawer; then the knob and the panel's two things taken.
+    const Flags closetHalfWay{&GameData::lotteryTicketScratched, &GameData::bowlingShoesSolved};
+    const Flags closetDone{&GameData::glassDoorknobTaken, &GameData::cueBallTaken, &GameData::extensionCordTaken};
     std::vector<std::string> everyScene;
     {
         SceneCatalogue upper;
@@ -184,6 +215,10 @@ TEST_F(UpperFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissing
                     for (bool GameData::*flag : studyHalfWay) state.*flag = true;
                 if (stage == 2)
                     for (bool GameData::*flag : studyDone) state.*flag = true;
+                if (stage >= 1)
+                    for (bool GameData::*flag : closetHalfWay) state.*flag = true;
+                if (stage == 2)
+                    for (bool GameData::*flag : closetDone) state.*flag = true;
                 state.garageDoorOpen = stage == 0;
                 // A red bear opens nothing; the purple one opens the hatch as the room comes in.
                 state.teddyBearColor = stage == 2 ? 3 : 2;
