@@ -28,6 +28,9 @@ SceneMaker makeMattress;
 SceneMaker makeShellGame;
 SceneMaker makeWalkInCloset;
 SceneMaker makeBowlingShoes;
+SceneMaker makeBathroom;
+SceneMaker makeMedicineCabinet;
+SceneMaker makeToothbrushHolder;
 
 void addUpperScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -66,6 +69,15 @@ void addUpperScenes(SceneCatalogue& scenes) {
     scenes.add(vm2_closeup_shellgame, makeShellGame);
     scenes.add(vm2_walkincloset, makeWalkInCloset);
     scenes.add(vm2_closeup_bowlingshoes, makeBowlingShoes);
+    scenes.add(vm2_bathroom, makeBathroom);
+    scenes.add(vm2_closeup_medicinecabinet, makeMedicineCabinet);
+    scenes.add(vm2_closeup_toothbrushholder, makeToothbrushHolder);
+    scenes.add<PickupCloseUp>(vm2_closeup_tubnook, Pickup{.background = "vm2_closeup_tubnook_bg.jpg",
+                                                          .emptyPlace = "vm2_closeup_tubnook_wrench.jpg",
+                                                          .at = {449, 322},
+                                                          .taken = &GameData::tubNookWrenchTaken,
+                                                          .item = invWrench,
+                                                          .text = Text::wrenchTaken});
 }
 
 } // namespace vellmoor

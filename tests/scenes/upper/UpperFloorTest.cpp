@@ -190,6 +190,10 @@ TEST_F(UpperFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissing
     // The closet: the rack solved with the knob still in its drawer; then the knob and the panel's two things taken.
     const Flags closetHalfWay{&GameData::lotteryTicketScratched, &GameData::bowlingShoesSolved};
     const Flags closetDone{&GameData::glassDoorknobTaken, &GameData::cueBallTaken, &GameData::extensionCordTaken};
+    // The bathroom: the cabinet open and solved, so that the tub rises as the room comes in; then all taken.
+    const Flags bathHalfWay{&GameData::medicineCabinetDoorOpen, &GameData::billiardBallsRacked,
+                            &GameData::medicineCabinetSolved};
+    const Flags bathDone{&GameData::toothbrushPencilTaken, &GameData::bathtubRaised, &GameData::tubNookWrenchTaken};
     std::vector<std::string> everyScene;
     {
         SceneCatalogue upper;
@@ -220,6 +224,10 @@ TEST_F(UpperFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissing
                 if (stage == 2)
                     for (bool GameData::*flag : closetDone) state.*flag = true;
                 state.garageDoorOpen = stage == 0;
+                if (stage >= 1)
+                    for (bool GameData::*flag : bathHalfWay) state.*flag = true;
+                if (stage == 2)
+                    for (bool GameData::*flag : bathDone) state.*flag = true;
                 // A red bear opens nothing; the purple one opens the hatch as the room comes in.
                 state.teddyBearColor = stage == 2 ? 3 : 2;
                 for (const std::string& name : everyScene) {
