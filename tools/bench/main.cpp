@@ -65,6 +65,8 @@ public:
             if (nameOf(scene).find(only) == std::string_view::npos) continue;
             open(firstRoom);
             waitForTransition();
+            // A player leaves a room that is on the screen, its pictures long read: they are not the opening's.
+            frame();
 
             // The new scene is first drawn, and so first decoded, when its fade begins: that frame belongs to the
             // opening.
