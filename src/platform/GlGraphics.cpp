@@ -13,7 +13,7 @@ std::shared_ptr<Texture> GlGraphics::picture(std::string_view name) {
     if (!known.size) return nullptr;
 
     auto texture = known.texture.lock();
-    if (!texture) known.texture = texture = std::make_shared<PictureTexture>(images / name, *known.size);
+    if (!texture) known.texture = texture = std::make_shared<PictureTexture>(reader.read(images / name), *known.size);
     return texture;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Platform.hpp"
+#include "platform/PictureReader.hpp"
 
 #include <filesystem>
 #include <map>
@@ -23,6 +24,8 @@ private:
 
     std::filesystem::path images;
     std::map<std::string, Known, std::less<>> pictures;
+    /// Two beside the drawing: a scene's fade-out leaves time enough for them to read what it will show.
+    PictureReader reader{2};
 };
 
 } // namespace vellmoor

@@ -10,7 +10,7 @@
 namespace vellmoor {
 
 void PictureTexture::prepare() {
-    if (isUnprepared()) decoded = Pixels::load(file);
+    if (isUnprepared()) decoded = reading->take();
 }
 
 void PictureTexture::reserve() {
@@ -35,6 +35,7 @@ void PictureTexture::bind(double scale) {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, decoded->width, decoded->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          decoded->data.data());
         decoded.reset();
+        reading.reset();
         uploaded = true;
     }
     // Mipmaps cost time to make and to sample, so only a picture that is drawn small gets them.

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "platform/GlTexture.hpp"
-#include "platform/Pixels.hpp"
-
-#include <filesystem>
+#include "platform/PictureReader.hpp"
 
 namespace vellmoor {
 
-/// A picture file, decoded when it is first drawn.
+/// A picture file, read ahead as soon as it is made, and decoded when it is first drawn if that has not finished.
 class PictureTexture : public GlTexture {
 public:
-    PictureTexture(std::filesystem::path file, Vec2 size) : file(std::move(file)), extent(size) {}
+    PictureTexture(std::shared_ptr<PictureReader::Reading> reading, Vec2 size)
+        : reading(std::move(reading)), extent(size) {}
 
     [[nodiscard]] Vec2 size() const override { return extent; }
     void bind(double scale) override;
@@ -23,7 +22,7 @@ public:
     }
 
 private:
-    std::filesystem::path file;
+    std::shared_ptr<PictureReader::Reading> reading;
     Vec2 extent;
     /// Read from the file, and not yet given to OpenGL.
     std::optional<Pixels> decoded;
