@@ -28,6 +28,16 @@ constexpr Range rightAngles{.lowest = 0, .highest = 270, .step = 90};
 constexpr Range permutation{.isPermutation = true};
 constexpr Range within(double lowest, double highest) { return {.lowest = lowest, .highest = highest}; }
 
+/// The range of a run one of whose pieces must keep to a narrower range of its own.
+struct RunRange {
+    Range each;
+    std::size_t piece; ///< From 1.
+    Range own;
+    bool isPermutation = false;
+};
+
+constexpr RunRange exceptPiece(Range each, std::size_t piece, Range own) { return {each, piece, own}; }
+
 /// One slot of one GameData.
 struct Slot {
     std::size_t line;
@@ -58,9 +68,16 @@ struct Slot {
 };
 
 template <class T, std::size_t size>
+void addRun(std::vector<Slot>& slots, std::size_t line, std::string_view name, std::array<T, size>& run,
+            RunRange range) {
+    for (std::size_t i = 0; i < size; ++i)
+        slots.push_back({line + i, name, i + 1, &run[i], i + 1 == range.piece ? range.own : range.each});
+}
+
+template <class T, std::size_t size>
 void addRun(std::vector<Slot>& slots, std::size_t line, std::string_view name, std::array<T, size>& run, Range range) {
     if (range.isPermutation) range = within(1, size);
-    for (std::size_t i = 0; i < size; ++i) slots.push_back({line + i, name, i + 1, &run[i], range});
+    addRun(slots, line, name, run, RunRange{range, 0, range});
 }
 
 std::vector<Slot> slotsOf(GameData& data) {

@@ -37,8 +37,8 @@ TEST(GameData, ImpossibleValuesTakeTheirNewGameValueAndSpareTheRest) {
     GameData played;
     played.mailboxOpened = true;
     const std::pair<std::size_t, std::string_view> damage[] = {
-        {1, "0"},    {1, ""},      {20, "true"},  {20, "0"},    {20, "4"},      {20, "1.5"},  {20, "2x"},
-        {237, "45"}, {237, "360"}, {357, "1e99"}, {494, "nan"}, {494, "1e999"}, {494, "1,5"}, {60, "17"}};
+        {1, "0"},     {1, ""},       {20, "true"}, {20, "0"},      {20, "4"},    {20, "1.5"}, {20, "2x"}, {237, "45"},
+        {237, "360"}, {357, "1e99"}, {494, "nan"}, {494, "1e999"}, {494, "1,5"}, {60, "17"},  {284, "0"}, {284, "4"}};
     for (const auto& [number, text] : damage)
         EXPECT_EQ(GameData::parse(withLine(played, number, text)), played) << "line " << number << ": " << text;
 }
