@@ -28,6 +28,7 @@ SceneMaker makeMattress;
 SceneMaker makeShellGame;
 SceneMaker makeWalkInCloset;
 SceneMaker makeBowlingShoes;
+SceneMaker makeGlowTiles;
 SceneMaker makeBathroom;
 SceneMaker makeMedicineCabinet;
 SceneMaker makeToothbrushHolder;
@@ -69,6 +70,7 @@ void addUpperScenes(SceneCatalogue& scenes) {
     scenes.add(vm2_closeup_shellgame, makeShellGame);
     scenes.add(vm2_walkincloset, makeWalkInCloset);
     scenes.add(vm2_closeup_bowlingshoes, makeBowlingShoes);
+    scenes.add(vm2_closeup_dayglo, makeGlowTiles);
     scenes.add(vm2_bathroom, makeBathroom);
     scenes.add(vm2_closeup_medicinecabinet, makeMedicineCabinet);
     scenes.add(vm2_closeup_toothbrushholder, makeToothbrushHolder);

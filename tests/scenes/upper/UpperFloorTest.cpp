@@ -187,8 +187,9 @@ TEST_F(UpperFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissing
     const Flags studyDone{&GameData::studyWallpaperCut, &GameData::hiddenStairsUsed, &GameData::instantCameraTaken,
                           &GameData::shellGameWon, &GameData::shellGameCoinTaken};
     const Flags theEnd{&GameData::sealToyFuseTaken, &GameData::lotteryTicketTaken, &GameData::studyDoorUnlocked};
-    // The closet: the rack solved with the knob still in its drawer; then the knob and the panel's two things taken.
-    const Flags closetHalfWay{&GameData::lotteryTicketScratched, &GameData::bowlingShoesSolved};
+    // The closet: the rack and the glow panel solved with their rewards still there; then all of them taken.
+    const Flags closetHalfWay{&GameData::lotteryTicketScratched, &GameData::bowlingShoesSolved,
+                              &GameData::glowCentreTilePlaced, &GameData::glowTilesSolved};
     const Flags closetDone{&GameData::glassDoorknobTaken, &GameData::cueBallTaken, &GameData::extensionCordTaken};
     // The bathroom: the cabinet open and solved, so that the tub rises as the room comes in; then all taken.
     const Flags bathHalfWay{&GameData::medicineCabinetDoorOpen, &GameData::billiardBallsRacked,
