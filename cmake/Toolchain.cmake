@@ -16,8 +16,7 @@ if(CCACHE)
     # The cache keys hold paths inside the clone as relative ones, so that another clone of the game hits the cache.
     # The scenes' precompiled headers are found by name, and are no newer than a build step; nothing uses __DATE__.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=true
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-        ${PROJECT_SOURCE_DIR}/cmake/cached-compile ${CCACHE})
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 find_program(MOLD mold)
 if(MOLD)
