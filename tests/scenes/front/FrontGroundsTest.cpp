@@ -1,11 +1,6 @@
-#include "folders/BuildFolders.hpp"
-#include "platform/Devices.hpp"
-#include "platform/Headless.hpp"
-#include "playtest/Player.hpp"
-#include "runtime/MemoryFolder.hpp"
 #include "scenes/front/FrontScenes.hpp"
 #include "scenes/front/ShapeTray.hpp"
-#include "support/FakePlatform.hpp"
+#include "support/AreaPlayer.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -14,30 +9,13 @@ namespace vellmoor {
 namespace {
 
 /// The front grounds by themselves, with empty scenes where they lead into the rest of the game.
-class FrontGrounds : public testing::Test {
+class FrontGrounds : public AreaPlayer {
 protected:
-    struct Neighbour : Scene {
-        explicit Neighbour(Game& game) : Scene(game.engine) {}
-    };
-
-    static SceneCatalogue scenes() {
-        SceneCatalogue catalogue;
-        addFrontScenes(catalogue);
-        using enum SceneId;
-        for (const SceneId scene : {tolk, vm2_patio, vm2_foyer, vm2_doorbell, vm2_backhallway, vm2_closeup_grandpa3})
-            catalogue.add<Neighbour>(scene);
-        return catalogue;
-    }
-
-    /// With `baked`, the game reads the real pictures and sounds, and whatever it does not find is a failure.
     explicit FrontGrounds(Headless* baked = nullptr)
-        : player{baked ? baked->platform() : Platform(machine), saves, baked ? assetsFolder() : sourceFolder(),
-                 scenes()} {
-        player.launch();
-    }
-
-    GameData& story() { return player.game().saved.gameData; }
-    std::string scene() { return std::string(player.sceneName()); }
+        : AreaPlayer(addFrontScenes,
+                     {SceneId::tolk, SceneId::vm2_patio, SceneId::vm2_foyer, SceneId::vm2_doorbell,
+                      SceneId::vm2_backhallway, SceneId::vm2_closeup_grandpa3},
+                     baked) {}
     void give(Item item) {
         player.game().saved.inv.add(item);
         player.game().saved.saveInventory();
@@ -81,14 +59,6 @@ protected:
         engine.lift(view.toStage(to));
         player.wait(150ms);
     }
-
-    FakePlatform machine;
-    MemoryFolder saves;
-    Player player;
-};
-
-struct BakedAssets {
-    Headless disk{assetsFolder(), deviceNamed("desktop").value()};
 };
 
 class FrontGroundsBaked : BakedAssets, public FrontGrounds {
@@ -294,13 +264,7 @@ TEST_F(FrontGroundsBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissi
                        &GameData::introCarArrivalShown,
                        &GameData::superItemTutorialDone,
                        &GameData::cranePrizeDropped};
-    const std::vector<std::string> everyScene = [] {
-        SceneCatalogue front;
-        addFrontScenes(front);
-        std::vector<std::string> names;
-        for (const SceneId scene : front.built()) names.emplace_back(nameOf(scene));
-        return names;
-    }();
+    const std::vector<std::string> everyScene = sceneNames(addFrontScenes);
 
     for (const int phase : {1, 2}) {
         for (const int stage : {0, 1, 2}) {

@@ -1,10 +1,5 @@
-#include "folders/BuildFolders.hpp"
-#include "platform/Devices.hpp"
-#include "platform/Headless.hpp"
-#include "playtest/Player.hpp"
-#include "runtime/MemoryFolder.hpp"
 #include "scenes/ground/GroundScenes.hpp"
-#include "support/FakePlatform.hpp"
+#include "support/AreaPlayer.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -13,57 +8,31 @@ namespace vellmoor {
 namespace {
 
 /// The ground floor by itself, with empty scenes wherever it leads into the rest of the house.
-class GroundFloor : public testing::Test {
+class GroundFloor : public AreaPlayer {
 protected:
-    struct Neighbour : Scene {
-        explicit Neighbour(Game& game) : Scene(game.engine) {}
-    };
-
-    static SceneCatalogue scenes() {
-        SceneCatalogue catalogue;
-        addGroundScenes(catalogue);
-        using enum SceneId;
-        for (const SceneId scene : {tolk,
-                                    vm2_frontofhouse,
-                                    vm2_landing,
-                                    vm2_livingroom,
-                                    vm2_diningroom,
-                                    vm2_backhallway,
-                                    vm2_doorbell,
-                                    mainmenu,
-                                    vm2_library,
-                                    vm2_turningroom,
-                                    vm2_patio,
-                                    vm2_basement1,
-                                    vm2_closeup_mancala,
-                                    vm2_basement2,
-                                    vm2_closeup_exquisitecorpse1,
-                                    vm2_closeup_exquisitecorpse2,
-                                    vm2_closeup_washingmachine,
-                                    vm2_closeup_washingmachinecontrols,
-                                    vm2_backyard,
-                                    vm2_kitchen})
-            if (!catalogue.find(scene)) catalogue.add<Neighbour>(scene);
-        return catalogue;
-    }
-
-    /// With `baked`, the game reads the real pictures and sounds, and whatever it does not find is a failure.
     explicit GroundFloor(Headless* baked = nullptr)
-        : player{baked ? baked->platform() : Platform(machine), saves, baked ? assetsFolder() : sourceFolder(),
-                 scenes()} {
-        player.launch();
-    }
-
-    GameData& story() { return player.game().saved.gameData; }
-    std::string scene() { return std::string(player.sceneName()); }
-
-    FakePlatform machine;
-    MemoryFolder saves;
-    Player player;
-};
-
-struct BakedAssets {
-    Headless disk{assetsFolder(), deviceNamed("desktop").value()};
+        : AreaPlayer(addGroundScenes,
+                     {SceneId::tolk,
+                      SceneId::vm2_frontofhouse,
+                      SceneId::vm2_landing,
+                      SceneId::vm2_livingroom,
+                      SceneId::vm2_diningroom,
+                      SceneId::vm2_backhallway,
+                      SceneId::vm2_doorbell,
+                      SceneId::mainmenu,
+                      SceneId::vm2_library,
+                      SceneId::vm2_turningroom,
+                      SceneId::vm2_patio,
+                      SceneId::vm2_basement1,
+                      SceneId::vm2_closeup_mancala,
+                      SceneId::vm2_basement2,
+                      SceneId::vm2_closeup_exquisitecorpse1,
+                      SceneId::vm2_closeup_exquisitecorpse2,
+                      SceneId::vm2_closeup_washingmachine,
+                      SceneId::vm2_closeup_washingmachinecontrols,
+                      SceneId::vm2_backyard,
+                      SceneId::vm2_kitchen},
+                     baked) {}
 };
 
 class GroundFloorBaked : BakedAssets, public GroundFloor {
@@ -287,12 +256,7 @@ TEST_F(GroundFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissin
     const Flags mudroomHalfWay{&GameData::washerControlsSolved, &GameData::washerDoorOpen,
                                &GameData::washerHasTeddyBear, &GameData::washerHasBlueSock};
     const Flags mudroomDone{&GameData::washerHasRedSock, &GameData::kidsRoomPanelOpen};
-    std::vector<std::string> everyScene;
-    {
-        SceneCatalogue ground;
-        addGroundScenes(ground);
-        for (const SceneId scene : ground.built()) everyScene.emplace_back(nameOf(scene));
-    }
+    const std::vector<std::string> everyScene = sceneNames(addGroundScenes);
 
     for (const int phase : {1, 2}) {
         for (const int stage : {0, 1, 2}) {

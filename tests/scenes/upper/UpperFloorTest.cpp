@@ -1,10 +1,5 @@
-#include "folders/BuildFolders.hpp"
-#include "platform/Devices.hpp"
-#include "platform/Headless.hpp"
-#include "playtest/Player.hpp"
-#include "runtime/MemoryFolder.hpp"
 #include "scenes/upper/UpperScenes.hpp"
-#include "support/FakePlatform.hpp"
+#include "support/AreaPlayer.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -13,40 +8,16 @@ namespace vellmoor {
 namespace {
 
 /// The upper floor by itself, with empty scenes wherever it leads into the rest of the house.
-class UpperFloor : public testing::Test {
+class UpperFloor : public AreaPlayer {
 protected:
-    struct Neighbour : Scene {
-        explicit Neighbour(Game& game) : Scene(game.engine) {}
-    };
-
-    static SceneCatalogue scenes() {
-        SceneCatalogue catalogue;
-        addUpperScenes(catalogue);
-        using enum SceneId;
-        for (const SceneId scene : {tolk, mainmenu, vm2_foyer, vm2_doorbell, vm2_kidsroom, vm2_study, vm2_masterbedroom,
-                                    vm2_closeup_jugglingseal, vm2_balcony, vm2_closeup_shellgame, vm2_outsidewindow,
-                                    vm2_kitchen, vm2_walkincloset, vm2_bathroom, vm2_closeup_dayglo})
-            if (!catalogue.find(scene)) catalogue.add<Neighbour>(scene);
-        return catalogue;
-    }
-
-    /// With `baked`, the game reads the real pictures and sounds, and whatever it does not find is a failure.
     explicit UpperFloor(Headless* baked = nullptr)
-        : player{baked ? baked->platform() : Platform(machine), saves, baked ? assetsFolder() : sourceFolder(),
-                 scenes()} {
-        player.launch();
-    }
-
-    GameData& story() { return player.game().saved.gameData; }
-    std::string scene() { return std::string(player.sceneName()); }
-
-    FakePlatform machine;
-    MemoryFolder saves;
-    Player player;
-};
-
-struct BakedAssets {
-    Headless disk{assetsFolder(), deviceNamed("desktop").value()};
+        : AreaPlayer(addUpperScenes,
+                     {SceneId::tolk, SceneId::mainmenu, SceneId::vm2_foyer, SceneId::vm2_doorbell,
+                      SceneId::vm2_kidsroom, SceneId::vm2_study, SceneId::vm2_masterbedroom,
+                      SceneId::vm2_closeup_jugglingseal, SceneId::vm2_balcony, SceneId::vm2_closeup_shellgame,
+                      SceneId::vm2_outsidewindow, SceneId::vm2_kitchen, SceneId::vm2_walkincloset,
+                      SceneId::vm2_bathroom, SceneId::vm2_closeup_dayglo},
+                     baked) {}
 };
 
 class UpperFloorBaked : BakedAssets, public UpperFloor {
@@ -197,12 +168,7 @@ TEST_F(UpperFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissing
     const Flags bathHalfWay{&GameData::medicineCabinetDoorOpen, &GameData::billiardBallsRacked,
                             &GameData::medicineCabinetSolved};
     const Flags bathDone{&GameData::toothbrushPencilTaken, &GameData::bathtubRaised, &GameData::tubNookWrenchTaken};
-    std::vector<std::string> everyScene;
-    {
-        SceneCatalogue upper;
-        addUpperScenes(upper);
-        for (const SceneId scene : upper.built()) everyScene.emplace_back(nameOf(scene));
-    }
+    const std::vector<std::string> everyScene = sceneNames(addUpperScenes);
 
     for (const int phase : {1, 2}) {
         for (const int stage : {0, 1, 2}) {

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "folders/BuildFolders.hpp"
+#include "platform/Devices.hpp"
+#include "platform/Headless.hpp"
+#include "playtest/Player.hpp"
+#include "runtime/MemoryFolder.hpp"
+#include "support/FakePlatform.hpp"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace vellmoor {
+
+using AreaList = void(SceneCatalogue&);
+
+/// One area of the house played by itself, with empty scenes wherever it leads into the rest of the house.
+class AreaPlayer : public testing::Test {
+protected:
+    /// With `baked`, the game reads the real pictures and sounds, and whatever it does not find is a failure.
+    AreaPlayer(AreaList& addArea, std::initializer_list<SceneId> neighbours, Headless* baked)
+        : player{baked ? baked->platform() : Platform(machine), saves, baked ? assetsFolder() : sourceFolder(),
+                 withNeighbours(addArea, neighbours)} {
+        player.launch();
+    }
+
+    GameData& story() { return player.game().saved.gameData; }
+    std::string scene() { return std::string(player.sceneName()); }
+
+    /// The name of every scene the area builds, to be visited in turn.
+    static std::vector<std::string> sceneNames(AreaList& addArea) {
+        SceneCatalogue area;
+        addArea(area);
+        std::vector<std::string> names;
+        for (const SceneId scene : area.built()) names.emplace_back(nameOf(scene));
+        return names;
+    }
+
+    FakePlatform machine;
+    MemoryFolder saves;
+    Player player;
+
+private:
+    struct Neighbour : Scene {
+        explicit Neighbour(Game& game) : Scene(game.engine) {}
+    };
+
+    static SceneCatalogue withNeighbours(AreaList& addArea, std::initializer_list<SceneId> neighbours) {
+        SceneCatalogue catalogue;
+        addArea(catalogue);
+        for (const SceneId scene : neighbours)
+            if (!catalogue.find(scene)) catalogue.add<Neighbour>(scene);
+        return catalogue;
+    }
+};
+
+/// The real pictures and sounds, read as a desktop would; a base ahead of the area so that it is made first.
+struct BakedAssets {
+    Headless disk{assetsFolder(), deviceNamed("desktop").value()};
+};
+
+} // namespace vellmoor
