@@ -27,6 +27,14 @@ protected:
         player.launch();
     }
 
+    using Flags = std::vector<bool GameData::*>;
+
+    /// Sets every flag in each group, as a story that has come that far would have them.
+    static void raise(GameData& state, std::initializer_list<const Flags*> groups) {
+        for (const Flags* group : groups)
+            for (bool GameData::*flag : *group) state.*flag = true;
+    }
+
     GameData& story() { return player.game().saved.gameData; }
     std::string scene() { return std::string(player.sceneName()); }
 

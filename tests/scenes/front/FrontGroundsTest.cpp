@@ -209,7 +209,6 @@ TEST_F(FrontGrounds, AWrongItemIsRefusedAndChangesNothing) {
 }
 
 TEST_F(FrontGroundsBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissing) {
-    using Flags = std::vector<bool GameData::*>;
     // Half way through the grounds, with every show of these scenes still to come.
     const Flags halfWay{&GameData::carTireMounted,
                         &GameData::carTrunkUnlocked,
@@ -271,12 +270,12 @@ TEST_F(FrontGroundsBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissi
             GameData state;
             state.housePowerPhase = phase;
             if (stage >= 1) {
-                for (bool GameData::*flag : halfWay) state.*flag = true;
+                raise(state, {&halfWay});
                 state.sprayRegionColor = {3, 2, 0, 1};
                 state.sprayStarsUpperLastColor = 1;
             }
             if (stage == 2) {
-                for (bool GameData::*flag : theEnd) state.*flag = true;
+                raise(state, {&theEnd});
                 state.garageDoorOpen = false;
                 state.garageDoorClosePending = false;
             }

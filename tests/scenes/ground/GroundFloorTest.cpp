@@ -227,7 +227,6 @@ TEST_F(GroundFloor, TheWasherCodeLeadsOnToTheDrumWhetherTurnedOrFoundSetOnComing
 }
 
 TEST_F(GroundFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissing) {
-    using Flags = std::vector<bool GameData::*>;
     // Every show of these scenes still to come, and every one of them done.
     const Flags halfWay{&GameData::alarmClockGivenToGrandpa, &GameData::mooseAntlerReplaced,
                         &GameData::dustBunniesOnShelf};
@@ -265,28 +264,13 @@ TEST_F(GroundFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissin
                 state.housePowerPhase = phase;
                 state.acAirflowVent = airflow;
                 if (stage >= 1)
-                    for (bool GameData::*flag : halfWay) state.*flag = true;
-                if (stage >= 1)
-                    for (bool GameData::*flag : diningHalfWay) state.*flag = true;
-                if (stage == 2)
-                    for (bool GameData::*flag : diningDone) state.*flag = true;
-                if (stage >= 1)
-                    for (bool GameData::*flag : cellarHalfWay) state.*flag = true;
-                if (stage == 2)
-                    for (bool GameData::*flag : cellarDone) state.*flag = true;
-                if (stage >= 1)
-                    for (bool GameData::*flag : kitchenHalfWay) state.*flag = true;
-                if (stage == 2)
-                    for (bool GameData::*flag : kitchenDone) state.*flag = true;
-                if (stage >= 1)
-                    for (bool GameData::*flag : mudroomHalfWay) state.*flag = true;
-                if (stage == 2)
-                    for (bool GameData::*flag : mudroomDone) state.*flag = true;
+                    raise(state, {&halfWay, &diningHalfWay, &cellarHalfWay, &kitchenHalfWay, &mudroomHalfWay});
+                if (stage == 2) raise(state, {&diningDone, &cellarDone, &kitchenDone, &mudroomDone});
                 state.teddyBearColor = stage == 2 ? 3 : stage;
                 // Either bird may be the broken one.
                 state.audioLockFirstSide = stage;
                 if (stage == 2) {
-                    for (bool GameData::*flag : theEnd) state.*flag = true;
+                    raise(state, {&theEnd});
                     state.turningRoomOrientation = 2;
                     state.libraryRobotSpot = 2;
                 }

@@ -146,7 +146,6 @@ TEST_F(UpperFloor, TheClosetsGlowPanelLeadsToTheTilesOnlyInTheDarkUntilBothThing
 }
 
 TEST_F(UpperFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissing) {
-    using Flags = std::vector<bool GameData::*>;
     // The toy solved with its fuse still in it; then the fuse, the hall's ticket and the study all done.
     const Flags halfWay{&GameData::jugglingSealSolved};
     // The kids' room: the book open, the doll's house unlocked, a bear seated and the robot out; then all taken.
@@ -176,27 +175,9 @@ TEST_F(UpperFloorBaked, EverySceneBuildsAtEveryStageLitAndDarkWithNothingMissing
                 GameData state;
                 state.housePowerPhase = phase;
                 state.acAirflowVent = airflow;
-                if (stage >= 1)
-                    for (bool GameData::*flag : halfWay) state.*flag = true;
-                if (stage == 2)
-                    for (bool GameData::*flag : theEnd) state.*flag = true;
-                if (stage >= 1)
-                    for (bool GameData::*flag : kidsHalfWay) state.*flag = true;
-                if (stage == 2)
-                    for (bool GameData::*flag : kidsDone) state.*flag = true;
-                if (stage >= 1)
-                    for (bool GameData::*flag : studyHalfWay) state.*flag = true;
-                if (stage == 2)
-                    for (bool GameData::*flag : studyDone) state.*flag = true;
-                if (stage >= 1)
-                    for (bool GameData::*flag : closetHalfWay) state.*flag = true;
-                if (stage == 2)
-                    for (bool GameData::*flag : closetDone) state.*flag = true;
+                if (stage >= 1) raise(state, {&halfWay, &kidsHalfWay, &studyHalfWay, &closetHalfWay, &bathHalfWay});
+                if (stage == 2) raise(state, {&theEnd, &kidsDone, &studyDone, &closetDone, &bathDone});
                 state.garageDoorOpen = stage == 0;
-                if (stage >= 1)
-                    for (bool GameData::*flag : bathHalfWay) state.*flag = true;
-                if (stage == 2)
-                    for (bool GameData::*flag : bathDone) state.*flag = true;
                 // A red bear opens nothing; the purple one opens the hatch as the room comes in.
                 state.teddyBearColor = stage == 2 ? 3 : 2;
                 for (const std::string& name : everyScene) {
@@ -231,7 +212,6 @@ std::vector<const Image*> clouds(const Group& group) {
 }
 
 TEST_F(UpperFloorBaked, TheBalconyBuildsWithItsCloseUpsInEveryStateOfRopeAndLineLitAndDark) {
-    using Flags = std::vector<bool GameData::*>;
     const std::vector<Flags> stages{
         {},
         {&GameData::handkerchiefRopeTied, &GameData::clotheslinePulleyFitted},
