@@ -17,6 +17,15 @@ namespace vellmoor {
 
 using AreaList = void(SceneCatalogue&);
 
+/// The name of every scene the area builds, to be visited in turn.
+inline std::vector<std::string> sceneNames(AreaList& addArea) {
+    SceneCatalogue area;
+    addArea(area);
+    std::vector<std::string> names;
+    for (const SceneId scene : area.built()) names.emplace_back(nameOf(scene));
+    return names;
+}
+
 /// One area of the house played by itself, with empty scenes wherever it leads into the rest of the house.
 class AreaPlayer : public testing::Test {
 protected:
@@ -37,15 +46,6 @@ protected:
 
     GameData& story() { return player.game().saved.gameData; }
     std::string scene() { return std::string(player.sceneName()); }
-
-    /// The name of every scene the area builds, to be visited in turn.
-    static std::vector<std::string> sceneNames(AreaList& addArea) {
-        SceneCatalogue area;
-        addArea(area);
-        std::vector<std::string> names;
-        for (const SceneId scene : area.built()) names.emplace_back(nameOf(scene));
-        return names;
-    }
 
     FakePlatform machine;
     MemoryFolder saves;

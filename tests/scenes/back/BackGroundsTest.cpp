@@ -4,6 +4,7 @@
 #include "runtime/MemoryFolder.hpp"
 #include "scenes/Catalogue.hpp"
 #include "scenes/back/BackScenes.hpp"
+#include "support/AreaPlayer.hpp"
 #include "support/FakePlatform.hpp"
 
 #include <gtest/gtest.h>
@@ -50,14 +51,6 @@ const Stage stages[]{
                             &GameData::studyWindowJackedOpen}},
 };
 
-std::vector<std::string> backScenes() {
-    SceneCatalogue catalogue;
-    addBackScenes(catalogue);
-    std::vector<std::string> names;
-    for (const SceneId scene : catalogue.built()) names.emplace_back(nameOf(scene));
-    return names;
-}
-
 // Each scene is entered and left to play out whatever it starts, so that the pictures and sounds of its shows are
 // asked for too. The player fails on the first one that is not there.
 TEST(BackGrounds, EverySceneBuildsLitAndDarkAtEveryStageWithNothingMissing) {
@@ -70,7 +63,7 @@ TEST(BackGrounds, EverySceneBuildsLitAndDarkAtEveryStageWithNothingMissing) {
             game.saved.userSettings.storyPhase = stage.storyPhase;
         });
         for (const int power : {1, 2})
-            for (const std::string& scene : backScenes()) {
+            for (const std::string& scene : sceneNames(addBackScenes)) {
                 player.arrange([&](Game& game) { game.saved.gameData.housePowerPhase = power; });
                 try {
                     player.enter(scene);
