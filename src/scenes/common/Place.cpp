@@ -29,6 +29,8 @@ Image& Place::overlay(Group& group, std::string_view picture, Vec2 at, bool show
     return image;
 }
 
+std::string Place::powered(std::string_view pattern) const { return withPowerPhase(pattern, game); }
+
 Image& Place::touchableOverlay(std::string scriptName, std::string_view picture, Vec2 at, bool shown) {
     Image& image = overlay(picture, at, shown);
     image.name = std::move(scriptName);

@@ -21,6 +21,9 @@ public:
     Image& overlay(Group& group, std::string_view picture, Vec2 at, bool shown = false);
     /// The same, for a picture that is its own hotspot, shown or not.
     Image& touchableOverlay(std::string scriptName, std::string_view picture, Vec2 at, bool shown = false);
+    /// The name of a picture that changes with the house's power: a "{}" in it stands for the power's phase, as in the
+    /// background's name.
+    [[nodiscard]] std::string powered(std::string_view pattern) const;
     /// A group whose content shows only through a mask that is centred on the scene.
     Group& maskedGroup(std::string_view mask) { return maskedGroup(*this, mask); }
     static Group& maskedGroup(Group& parent, std::string_view mask);

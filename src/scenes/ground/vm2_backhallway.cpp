@@ -25,12 +25,6 @@ private:
     static constexpr Vec2 moose{780, 105};
     static constexpr Vec2 fuseBox{800, 450};
 
-    /// The pictures that change with the power, named by its phase.
-    [[nodiscard]] std::string powered(std::string_view pattern) const {
-        std::string name(pattern);
-        return name.replace(name.find("{}"), 2, std::to_string(gameData.housePowerPhase));
-    }
-
     /// Once its lid has swung open, the box shows how far the fuse has got.
     void showFuseBox() {
         if (!gameData.mooseAntlerReplaced || !gameData.fuseBoxLidOpen) return;

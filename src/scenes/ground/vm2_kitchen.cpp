@@ -2,8 +2,6 @@
 #include "scenes/common/Place.hpp"
 #include "scenes/ground/KitchenHum.hpp"
 
-#include <fmt/format.h>
-
 namespace vellmoor {
 namespace {
 
@@ -40,9 +38,6 @@ private:
     static constexpr Vec2 jarSize{200, 150};
     static constexpr std::chrono::milliseconds slideTime{3220};
 
-    [[nodiscard]] std::string byPower(std::string_view pattern) const {
-        return fmt::format(fmt::runtime(pattern), gameData.housePowerPhase);
-    }
     [[nodiscard]] bool passageOpen() const { return gameData.studyWallpaperCut && gameData.kitchenPassageOpen; }
     /// The jar stands on the dresser's counter, so it goes where the dresser goes.
     [[nodiscard]] static Vec2 jarWhenAside() { return dresserAside + (jarOnDresser - dresserHome) * asideScale; }
@@ -146,7 +141,7 @@ private:
                                     !gameData.dumbwaiterUnjammed);
     Image& emptyShaft =
         overlay("vm2_kitchen_dumbwaiter3.jpg", dumbwaiter, housePowered() && gameData.dumbwaiterUnjammed);
-    Image& cabinet = overlay(byPower("vm2_kitchen_cabinet{}.jpg"), dresserHome, true);
+    Image& cabinet = overlay(powered("vm2_kitchen_cabinet{}.jpg"), dresserHome, true);
     Image& openWithBox = overlay("vm2_kitchen_cabinetopen1_dark.jpg", {520, 132});
     Image& openEmpty = overlay("vm2_kitchen_cabinetopen2_dark.jpg", {520, 132});
     Image& shutDoor = overlay("vm2_kitchen_cabinetdoor1.png", {520, 132});

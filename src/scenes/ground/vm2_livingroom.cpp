@@ -1,8 +1,6 @@
 #include "scenes/common/Doorbell.hpp"
 #include "scenes/common/Place.hpp"
 
-#include <fmt/format.h>
-
 namespace vellmoor {
 namespace {
 
@@ -30,9 +28,6 @@ private:
     static constexpr Vec2 mancala{350, 540};
     static constexpr Vec2 pillow{330, 360};
 
-    [[nodiscard]] std::string byPower(std::string_view pattern) const {
-        return fmt::format(fmt::runtime(pattern), gameData.housePowerPhase);
-    }
     [[nodiscard]] bool fireplaceOpen() const { return gameData.mancalaSolved && gameData.fireplacePassageOpen; }
 
     void addHotspots() {
@@ -82,11 +77,11 @@ private:
         animate(hearth, 1500ms).moveTo({600, 500}).ease(Ease::inQuad).holdingBusy();
     }
 
-    Image& closedDoor = overlay(byPower("vm2_livingroom_doorclosed{}.jpg"), {-62, 320}, !gameData.patioDoorOpened);
-    Image& doorway = overlay(byPower("vm2_livingroom_dooropen{}.jpg"), {20, 279});
+    Image& closedDoor = overlay(powered("vm2_livingroom_doorclosed{}.jpg"), {-62, 320}, !gameData.patioDoorOpened);
+    Image& doorway = overlay(powered("vm2_livingroom_dooropen{}.jpg"), {20, 279});
     Group& door = maskedGroup("vm2_livingroom_doormask.jpg");
     Rectangle& shaft = door.add<Rectangle>(Vec2{98, 284}, Vec2{10, 330});
-    Image& leaf = overlay(door, byPower("vm2_livingroom_door{}.png"), {-61, 293});
+    Image& leaf = overlay(door, powered("vm2_livingroom_door{}.png"), {-61, 293});
     Image& sock = overlay("vm2_livingroom_sock.jpg", {325, 339}, !gameData.blueSockTaken && housePowered());
     Image& sails = overlay("vm2_livingroom_sails.jpg", {662, 156}, gameData.shipBottleSailsRaised);
     Image& openHearth = overlay("vm2_livingroom_fireplaceopen.jpg", {653, 372}, housePowered() && fireplaceOpen());
