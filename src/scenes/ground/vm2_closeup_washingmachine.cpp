@@ -1,10 +1,10 @@
 #include "scenes/common/Place.hpp"
+#include "scenes/common/TeddyBear.hpp"
 
 namespace vellmoor {
 namespace {
 
-enum BearColour { white, blue, red, purple };
-constexpr std::array<std::string_view, 4> bearPictures{
+constexpr std::array<std::string_view, teddy::colourCount> bearPictures{
     "vm2_closeup_washingmachine_whitebear.png", "vm2_closeup_washingmachine_bluebear.png",
     "vm2_closeup_washingmachine_redbear.png", "vm2_closeup_washingmachine_purplebear.png"};
 constexpr std::chrono::milliseconds spinTime{6000};
@@ -102,9 +102,9 @@ private:
     /// The bear takes the colour of the socks it turns with; a blue and a red sock together make it purple.
     [[nodiscard]] int dyedColour() const {
         if (!gameData.washerHasTeddyBear) return gameData.teddyBearColor;
-        if (gameData.washerHasBlueSock && gameData.washerHasRedSock) return purple;
-        if (gameData.washerHasBlueSock) return blue;
-        if (gameData.washerHasRedSock) return red;
+        if (gameData.washerHasBlueSock && gameData.washerHasRedSock) return teddy::purple;
+        if (gameData.washerHasBlueSock) return teddy::blue;
+        if (gameData.washerHasRedSock) return teddy::red;
         return gameData.teddyBearColor;
     }
 
@@ -145,7 +145,7 @@ private:
     Group& drum = maskedGroup("vm2_closeup_washingmachine_drummask.jpg").addGroup(sceneCentre);
     Image* blueSock = nullptr;
     Image* redSock = nullptr;
-    std::array<Image*, 4> bears{};
+    std::array<Image*, teddy::colourCount> bears{};
     Image& suds = overlay("vm2_closeup_washingmachine_suds.jpg", {480, 640});
     Image& shutDoor = overlay("vm2_closeup_washingmachine_door.jpg", sceneCentre, !gameData.washerDoorOpen);
     Image& openDoor = overlay("vm2_closeup_washingmachine_dooropen.jpg", {-20, 320}, gameData.washerDoorOpen);

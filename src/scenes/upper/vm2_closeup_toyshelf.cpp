@@ -1,4 +1,5 @@
 #include "scenes/common/Place.hpp"
+#include "scenes/common/TeddyBear.hpp"
 
 #include <array>
 
@@ -10,7 +11,7 @@ namespace {
 class ToyShelf : public CloseUp {
 public:
     explicit ToyShelf(Game& game) : CloseUp(game, "vm2_closeup_toyshelf_bg.jpg") {
-        for (int colour = 0; colour < 4; ++colour)
+        for (int colour = 0; colour < int(teddy::colourCount); ++colour)
             bears.at(colour) = &overlay(bearPictures.at(colour), {178, 336},
                                         gameData.teddyBearOnShelf && gameData.teddyBearColor == colour);
         hotspot("bearPlace", {160, 320}, {350, 400}).onTap([this] { tapBearPlace(); });
@@ -19,8 +20,7 @@ public:
     }
 
 private:
-    static constexpr int purple = 3;
-    static constexpr std::array<std::string_view, 4> bearPictures{
+    static constexpr std::array<std::string_view, teddy::colourCount> bearPictures{
         "vm2_closeup_toyshelf_whitebear.jpg", "vm2_closeup_toyshelf_bluebear.jpg", "vm2_closeup_toyshelf_redbear.jpg",
         "vm2_closeup_toyshelf_purplebear.jpg"};
 
@@ -35,7 +35,7 @@ private:
         playSFX("vm2_sfx_place_teddy_bear");
         useUp(invTeddyBear, gameData.teddyBearOnShelf);
         bear().show();
-        if (gameData.teddyBearColor != purple) return;
+        if (gameData.teddyBearColor != teddy::purple) return;
         markHintDone(Hint::seatPurpleBear);
         after(500ms, [this] { leave(vm2_kidsroom); }).holdingBusy();
     }
@@ -48,7 +48,7 @@ private:
         popText(Text::teddyBearTaken);
     }
 
-    std::array<Image*, 4> bears{};
+    std::array<Image*, teddy::colourCount> bears{};
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "hud/Game.hpp"
 #include "scenes/common/HidingRobot.hpp"
 #include "scenes/common/Place.hpp"
+#include "scenes/common/TeddyBear.hpp"
 
 #include <optional>
 
@@ -34,7 +35,9 @@ private:
     static constexpr Vec2 shelfPhoto{50, 300};
     static constexpr Vec2 toyShelf{200, 60};
 
-    [[nodiscard]] bool purpleBearSeated() const { return gameData.teddyBearOnShelf && gameData.teddyBearColor == 3; }
+    [[nodiscard]] bool purpleBearSeated() const {
+        return gameData.teddyBearOnShelf && gameData.teddyBearColor == teddy::purple;
+    }
     [[nodiscard]] bool panelOpen() const { return purpleBearSeated() && gameData.kidsRoomPanelOpen; }
 
     /// The robot comes here once the shrunken key is out of the cellar, and leaves for good when the power is cut.
@@ -44,9 +47,9 @@ private:
     }
 
     void seatBear(bool lit) {
-        static constexpr std::array<std::string_view, 4> bears{"vm2_kidsroom_whitebear.jpg",
-                                                               "vm2_kidsroom_bluebear.jpg", "vm2_kidsroom_redbear.jpg",
-                                                               "vm2_kidsroom_purplebear.jpg"};
+        static constexpr std::array<std::string_view, teddy::colourCount> bears{
+            "vm2_kidsroom_whitebear.jpg", "vm2_kidsroom_bluebear.jpg", "vm2_kidsroom_redbear.jpg",
+            "vm2_kidsroom_purplebear.jpg"};
         overlay(bears.at(gameData.teddyBearColor), {162, 52}, lit && gameData.teddyBearOnShelf);
     }
 
