@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/GameData.hpp"
+
 namespace vellmoor {
 
 /// The songbirds' lock on the buffet. Each bird has a button; only the bird whose button is pressed first sings its
@@ -33,5 +35,10 @@ struct BirdLock {
         return Press::breakBird;
     }
 };
+
+/// The lock as the story keeps it, for the buffet seen from the room and up close alike.
+inline BirdLock birdLockOf(GameData& story) {
+    return {story.audioLockFirstSide, story.audioLockLeftGreen, story.audioLockRightGreen, story.audioLockBirdBroken};
+}
 
 } // namespace vellmoor

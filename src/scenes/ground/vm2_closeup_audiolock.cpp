@@ -171,8 +171,7 @@ private:
         if (takeItem(gameData.largeBoltTaken, invLargeBolt, Text::largeBoltTaken)) bolt.hide();
     }
 
-    BirdLock lock{gameData.audioLockFirstSide, gameData.audioLockLeftGreen, gameData.audioLockRightGreen,
-                  gameData.audioLockBirdBroken};
+    BirdLock lock = birdLockOf(gameData);
     Image& leftPressed = overlay("vm2_closeup_audiolock_leftbtn.jpg", {207, 390});
     Image& rightPressed = overlay("vm2_closeup_audiolock_rightbtn.jpg", {759, 390});
     Image& leftGreen = overlay("vm2_closeup_audiolock_leftgreen.jpg", {396, 409}, gameData.audioLockLeftGreen);

@@ -1,7 +1,6 @@
 #include "scenes/common/Doorbell.hpp"
 #include "scenes/common/Place.hpp"
-
-#include <fmt/format.h>
+#include "scenes/ground/BirdLock.hpp"
 
 namespace vellmoor {
 namespace {
@@ -17,14 +16,7 @@ private:
     static constexpr Vec2 hutchTop{230, 120};
     static constexpr Vec2 audioLock{250, 320};
 
-    [[nodiscard]] std::string byPower(std::string_view pattern) const {
-        return fmt::format(fmt::runtime(pattern), gameData.housePowerPhase);
-    }
     [[nodiscard]] bool litAnd(bool shown) const { return housePowered() && shown; }
-    [[nodiscard]] bool lockOpen() const { return gameData.audioLockLeftGreen && gameData.audioLockRightGreen; }
-    [[nodiscard]] bool birdBroken(int firstSide) const {
-        return gameData.audioLockBirdBroken && gameData.audioLockFirstSide == firstSide;
-    }
 
     void addHotspots() {
         hotspot("table", {660, 380}, {340, 150}).onTap([this] {
@@ -50,20 +42,23 @@ private:
         if (housePowered()) hutchWithScope.show();
     }
 
+    BirdLock lock = birdLockOf(gameData);
     Image& boxOpen = overlay("vm2_diningroom_boxopen.jpg", {679, 325}, litAnd(gameData.tapTwistBoxOpened));
     Image& piece = overlay("vm2_diningroom_puzzlepiece.jpg", {626, 395}, litAnd(gameData.tapTwistPiecePlaced));
     Image& hutchWithScope = overlay("vm2_diningroom_cabinet1.jpg", {268, 118},
                                     litAnd(gameData.hutchTopOpened && !gameData.microscopeTaken));
     Image& emptyHutch =
         overlay("vm2_diningroom_cabinet2.jpg", {268, 118}, litAnd(gameData.hutchTopOpened&& gameData.microscopeTaken));
-    Image& leftBirdBroken = overlay(byPower("vm2_diningroom_leftbirdbroken{}.jpg"), {222, 255}, birdBroken(1));
+    Image& leftBirdBroken =
+        overlay(powered("vm2_diningroom_leftbirdbroken{}.jpg"), {222, 255}, lock.isBroken(BirdLock::Side::left));
     Image& leftGreen = overlay("vm2_diningroom_leftgreen.jpg", {275, 318}, litAnd(gameData.audioLockLeftGreen));
     Image& rightGreen = overlay("vm2_diningroom_rightgreen.jpg", {275, 318}, litAnd(gameData.audioLockRightGreen));
     Image& openWithBolt =
-        overlay("vm2_diningroom_insidebg1.jpg", {276, 299}, litAnd(lockOpen() && !gameData.largeBoltTaken));
+        overlay("vm2_diningroom_insidebg1.jpg", {276, 299}, litAnd(lock.isOpen() && !gameData.largeBoltTaken));
     Image& openWithoutBolt =
-        overlay("vm2_diningroom_insidebg2.jpg", {276, 299}, litAnd(lockOpen() && gameData.largeBoltTaken));
-    Image& rightBirdBroken = overlay(byPower("vm2_diningroom_rightbirdbroken{}.png"), {308, 254}, birdBroken(2));
+        overlay("vm2_diningroom_insidebg2.jpg", {276, 299}, litAnd(lock.isOpen() && gameData.largeBoltTaken));
+    Image& rightBirdBroken =
+        overlay(powered("vm2_diningroom_rightbirdbroken{}.png"), {308, 254}, lock.isBroken(BirdLock::Side::right));
 };
 
 } // namespace
