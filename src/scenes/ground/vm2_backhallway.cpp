@@ -90,7 +90,7 @@ private:
                                  .scaleVariation = 0.5,
                                  .scaleChange = -1,
                                  .facing = ParticleType::Facing::motion,
-                                 .area = Bounds{{-240, -43}, {1200, 683}},
+                                 .area = Bounds::around(sceneCentre, sceneArtSize),
                                  .bounce = ParticleType::Bounce{{{-240, -400}, {1200, floorLine}}, 0.2}};
         sparks = &add<Emitter>({}, std::vector<ParticleType>{spark});
         sparks->direction = -45;

@@ -71,7 +71,7 @@ private:
                                    .facing = ParticleType::Facing::motion,
                                    .rotationVariation = 360,
                                    .spin = 100,
-                                   .area = Bounds{{-240, -43}, {1200, 683}}};
+                                   .area = Bounds::around(sceneCentre, sceneArtSize)};
         shavings = &shavingsLayer.add<Emitter>({}, std::vector<ParticleType>{shaving});
         shavings->direction = -45;
         atCleanUp([this] { shavings->clear(); });
