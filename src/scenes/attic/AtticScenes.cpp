@@ -9,6 +9,8 @@ namespace vellmoor {
 // The second attic room, the glass cutter and the trays.
 
 // The toy train and the attic dumbwaiter.
+SceneMaker makeAtticDumbwaiter;
+SceneMaker makeDumbwaiterDelivery;
 
 // The turning room, its wheel, doorknob and slider.
 
@@ -23,6 +25,8 @@ void addAtticScenes([[maybe_unused]] SceneCatalogue& scenes) {
     // The second attic room.
 
     // The train and the dumbwaiter.
+    scenes.add(vm2_closeup_dumbwaiter_attic, makeAtticDumbwaiter);
+    scenes.add(vm2_closeup_dumbwaiter_basement2, makeDumbwaiterDelivery);
 
     // The match-two trays.
 

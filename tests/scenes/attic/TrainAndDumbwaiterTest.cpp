@@ -1,0 +1,78 @@
+#include "hud/Game.hpp"
+#include "scenes/attic/AtticPlayer.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace vellmoor {
+namespace {
+
+using TrainAndDumbwaiter = Attic;
+using TrainAndDumbwaiterBaked = AtticBaked;
+
+/// From the train room, the wrench used on the jammed wheel.
+void freeTheWheel(Player& player) {
+    player.enter("vm2_attic2");
+    player.enter("vm2_closeup_dumbwaiter_attic");
+    player.arrange([](Game& game) { game.hud.updateInventory(invWrench); });
+    player.settle();
+    player.select(invWrench);
+    player.tap("wheel");
+}
+
+TEST_F(TrainAndDumbwaiter, TheFreedWheelSendsTheCarDownToTheCellarAndThePlayerOnToTheFirstAttic) {
+    freeTheWheel(player);
+    player.wait(3300ms);
+    EXPECT_EQ(scene(), "vm2_closeup_dumbwaiter_basement2");
+    // The car takes a second to come, 1.3 seconds to arrive, and then the scene leads on at once.
+    player.wait(2000ms);
+    EXPECT_EQ(scene(), "vm2_closeup_dumbwaiter_basement2");
+    player.wait(300ms);
+    EXPECT_EQ(scene(), "vm2_attic1");
+}
+
+TEST_F(TrainAndDumbwaiterBaked, EverySceneBuildsInEveryStateThatReachesItLitAndDarkWithNothingMissing) {
+    const Flags dumbwaiterFree{&GameData::dumbwaiterUnjammed};
+    // The kitchen's half of the dumbwaiter decides nothing here, but is set in every way all the same.
+    const Flags kitchenDone{&GameData::dumbwaiterBucketHung, &GameData::dumbwaiterDownspoutTaken};
+    const Flags laserOn{&GameData::laserStarterPowered};
+    const Flags keyTaken{&GameData::fishFoodKeyTaken};
+    const Flags trophyPlaced{&GameData::trophyInDumbwaiter};
+    const std::vector<std::vector<const Flags*>> stages{
+        {},
+        {&kitchenDone},
+        {&laserOn},
+        {&laserOn, &kitchenDone, &dumbwaiterFree},
+        {&laserOn, &keyTaken, &dumbwaiterFree},
+        {&laserOn, &keyTaken, &dumbwaiterFree, &trophyPlaced},
+    };
+    const char* ours[] = {"vm2_closeup_dumbwaiter_attic", "vm2_closeup_dumbwaiter_basement2"};
+
+    for (const int phase : {1, 2}) {
+        for (std::size_t stage = 0; stage < stages.size(); ++stage) {
+            // The crossing lights with the door down and the hatch up; the train stood anywhere along its run.
+            for (const bool doorDown : {false, true}) {
+                for (const double trainAt : {315.0, 400.0, 600.0}) {
+                    GameData state;
+                    state.housePowerPhase = phase;
+                    for (const Flags* group : stages[stage]) raise(state, {group});
+                    state.attic2DoorRaised = !doorDown;
+                    state.attic2HatchRaised = doorDown;
+                    state.toyTrainXAtCloseUp = trainAt;
+                    for (const char* name : ours) {
+                        SCOPED_TRACE(fmt::format("{} at stage {} in phase {}, door {}, train at {}", name, stage, phase,
+                                                 doorDown ? "down" : "up", trainAt));
+                        story() = state;
+                        EXPECT_NO_THROW({
+                            player.enter(name);
+                            player.wait(9s);
+                        });
+                    }
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace vellmoor
