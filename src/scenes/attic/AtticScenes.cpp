@@ -1,10 +1,13 @@
 #include "scenes/attic/AtticScenes.hpp"
 
 #include "scenes/common/GameScene.hpp"
+#include "scenes/common/PickupCloseUp.hpp"
 
 namespace vellmoor {
 
 // The first attic room, its teddy bear and the turret.
+SceneMaker makeAttic1;
+SceneMaker makeTurret;
 
 // The second attic room, the glass cutter and the trays.
 
@@ -18,9 +21,17 @@ SceneMaker makeDumbwaiterDelivery;
 
 // The magic hats.
 
-void addAtticScenes([[maybe_unused]] SceneCatalogue& scenes) {
+void addAtticScenes(SceneCatalogue& scenes) {
     using enum SceneId;
     // The first attic room.
+    scenes.add(vm2_attic1, makeAttic1);
+    scenes.add<PickupCloseUp>(vm2_closeup_teddybear, Pickup{.background = "vm2_closeup_teddybear_bg.jpg",
+                                                            .emptyPlace = "vm2_closeup_teddybear_bear.jpg",
+                                                            .at = {442, 346},
+                                                            .taken = &GameData::teddyBearTaken,
+                                                            .item = invTeddyBear,
+                                                            .text = Text::teddyBearTaken});
+    scenes.add(vm2_closeup_turret, makeTurret);
 
     // The second attic room.
 
