@@ -10,6 +10,12 @@ SceneMaker makeAttic1;
 SceneMaker makeTurret;
 
 // The second attic room, the glass cutter and the trays.
+SceneMaker makeMatchTwoTray1;
+SceneMaker makeMatchTwoTray2;
+SceneMaker makeMatchTwoTray3;
+SceneMaker makeMatchTwoTray4;
+SceneMaker makeMatchTwoTray5;
+SceneMaker makeMatchTwoTray6;
 
 // The toy train and the attic dumbwaiter.
 SceneMaker makeAtticDumbwaiter;
@@ -40,6 +46,12 @@ void addAtticScenes(SceneCatalogue& scenes) {
     scenes.add(vm2_closeup_dumbwaiter_basement2, makeDumbwaiterDelivery);
 
     // The match-two trays.
+    scenes.add(vm2_closeup_matchtwo_tray1, makeMatchTwoTray1);
+    scenes.add(vm2_closeup_matchtwo_tray2, makeMatchTwoTray2);
+    scenes.add(vm2_closeup_matchtwo_tray3, makeMatchTwoTray3);
+    scenes.add(vm2_closeup_matchtwo_tray4, makeMatchTwoTray4);
+    scenes.add(vm2_closeup_matchtwo_tray5, makeMatchTwoTray5);
+    scenes.add(vm2_closeup_matchtwo_tray6, makeMatchTwoTray6);
 
     // The turning room.
 
