@@ -54,6 +54,7 @@ private:
     /// what moved next door.
     void hoistMagnet() {
         after(1000ms, [this] {
+            playSFX("vm2_sfx_hoist_magnet");
             animate(magnet, 2000ms).moveTo(magnetUp).ease(Ease::inOutQuad);
             animate(magnet, 300ms).rotateTo(-5);
             animate(magnet, 2500ms).rotateTo(0).after(300ms).ease(Ease::outElastic).holdingBusy().then([this] {

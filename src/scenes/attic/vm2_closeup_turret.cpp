@@ -8,6 +8,13 @@ namespace {
 class Turret : public Place {
 public:
     explicit Turret(Game& game) : Place(game, "vm2_closeup_turret_bg1.jpg") {
+        hear(crickets, 0.3);
+        // With the power off, the house's windows are dark.
+        if (!housePowered()) {
+            background.setPicture("vm2_closeup_turret_bg1.dark.jpg");
+            turret.setPicture("vm2_closeup_turret_bg2.dark.jpg");
+            shot.setPicture("vm2_closeup_turret_laser.dark.jpg");
+        }
         after(1000ms, [this] { panUp(); }).holdingBusy();
     }
 
@@ -21,6 +28,7 @@ private:
 
     /// The beam stutters twice as it finds the window, then holds.
     void fire() {
+        playSFX("vm2_sfx_turret_shot");
         animate(shot, 50ms).fadeTo(1).after(200ms);
         animate(shot, 50ms).fadeTo(0).after(300ms);
         animate(shot, 50ms).fadeTo(1).after(400ms);
