@@ -5,7 +5,6 @@
 namespace vellmoor {
 namespace {
 
-constexpr Vec2 coverSize{490, 578};
 constexpr Vec2 leftHinge{261, 274};
 constexpr Vec2 rightHinge{701, 274};
 
@@ -26,9 +25,7 @@ TrayCabinet::TrayCabinet(Game& game, std::string_view trayPicture)
       leftBack(overlay("vm2_closeup_matchtwo_leftcoverback.jpg", leftHinge, true)),
       rightBack(overlay("vm2_closeup_matchtwo_rightcoverback.jpg", rightHinge, true)),
       leftCover(overlay("vm2_closeup_matchtwo_leftcover.jpg", leftHinge, true)),
-      rightCover(overlay("vm2_closeup_matchtwo_rightcover.jpg", rightHinge, true)) {
-    for (Image* leaf : {&leftBack, &rightBack, &leftCover, &rightCover}) leaf->size = coverSize;
-}
+      rightCover(overlay("vm2_closeup_matchtwo_rightcover.jpg", rightHinge, true)) {}
 
 void TrayCabinet::openSoon() {
     after(1000ms, [this] { openCovers(); }).holdingBusy();
@@ -64,8 +61,9 @@ std::vector<TrayCell> twentyTwoPockets(std::string_view highlight) {
     for (const double y : rows) {
         for (const double x : columns) {
             ++number;
-            const bool besideTheDivider = x == columns.front() && y > rows[1];
-            if (!besideTheDivider) cells.push_back({number, {x, y}, highlight});
+            // The lower left corner is left bare, and a reading glass lies there.
+            const bool bareCorner = x == columns.front() && y > rows[1];
+            if (!bareCorner) cells.push_back({number, {x, y}, highlight});
         }
     }
     return cells;

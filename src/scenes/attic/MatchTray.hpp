@@ -55,7 +55,8 @@ struct LookAlikes {
     bool GameData::*openedOnce = nullptr;
 };
 
-/// Twenty-two compartments, six across and four down, with none in the first column of the lower two rows.
+/// Twenty-two compartments, six across and four down, with none in the first column of the lower two rows: the
+/// drawer that the middle trays share.
 std::vector<TrayCell> twentyTwoPockets(std::string_view highlight);
 
 /// A tray of compartments that all look alike but for one true pair. A chosen compartment lights; a second one is
