@@ -18,6 +18,7 @@ SceneMaker makeMatchTwoTray5;
 SceneMaker makeMatchTwoTray6;
 
 // The toy train and the attic dumbwaiter.
+SceneMaker makeToyTrain;
 SceneMaker makeAtticDumbwaiter;
 SceneMaker makeDumbwaiterDelivery;
 
@@ -42,6 +43,7 @@ void addAtticScenes(SceneCatalogue& scenes) {
     // The second attic room.
 
     // The train and the dumbwaiter.
+    scenes.add(vm2_closeup_train, makeToyTrain);
     scenes.add(vm2_closeup_dumbwaiter_attic, makeAtticDumbwaiter);
     scenes.add(vm2_closeup_dumbwaiter_basement2, makeDumbwaiterDelivery);
 

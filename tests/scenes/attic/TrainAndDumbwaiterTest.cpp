@@ -31,6 +31,48 @@ TEST_F(TrainAndDumbwaiter, TheFreedWheelSendsTheCarDownToTheCellarAndThePlayerOn
     EXPECT_EQ(scene(), "vm2_attic1");
 }
 
+/// The laser through the raised hatch, with the door down and no trophy: the crossing is lit.
+void lightTheCrossing(GameData& story) {
+    story.laserStarterPowered = true;
+    story.attic2DoorRaised = false;
+    story.attic2HatchRaised = true;
+}
+
+TEST_F(TrainAndDumbwaiter, HeldAtTheCrossingTheTrainBrakesOnlyIfItHadNotSlowedDownInTheRoom) {
+    struct Case {
+        double stoodAt;
+        bool rollsIn;
+        bool brakes;
+    };
+    for (const auto& [stoodAt, rollsIn, brakes] : {
+             Case{400, false, false}, // already standing at the crossing
+             Case{315, true, false},  // coming up to it, slowing down
+             Case{400.5, true, true}, // just past it
+             Case{760, true, true},
+         }) {
+        SCOPED_TRACE(stoodAt);
+        player.enter("vm2_attic2");
+        lightTheCrossing(story());
+        story().toyTrainXAtCloseUp = stoodAt;
+        player.enter("vm2_closeup_train");
+        EXPECT_EQ(static_cast<bool>(player.game().engine.busy), rollsIn);
+        EXPECT_EQ(player.heard("vm2_sfx_train_stop"), brakes);
+        EXPECT_FALSE(player.heard("vm2_sfx_train"));
+        player.settle();
+    }
+}
+
+TEST_F(TrainAndDumbwaiter, TheTrainStandsSilentInTheDarkAndOnlyTheLaserChainIsHeard) {
+    story().housePowerPhase = 2;
+    lightTheCrossing(story());
+    player.enter("vm2_closeup_train");
+    player.wait(10s);
+    EXPECT_FALSE(player.heard("vm2_sfx_train"));
+    EXPECT_FALSE(player.heard("vm2_sfx_train_stop"));
+    EXPECT_TRUE(player.heard("vm2_sfx_laser"));
+    EXPECT_TRUE(player.heard("vm2_sfx_railroad_crossing"));
+}
+
 TEST_F(TrainAndDumbwaiterBaked, EverySceneBuildsInEveryStateThatReachesItLitAndDarkWithNothingMissing) {
     const Flags dumbwaiterFree{&GameData::dumbwaiterUnjammed};
     // The kitchen's half of the dumbwaiter decides nothing here, but is set in every way all the same.
@@ -46,7 +88,7 @@ TEST_F(TrainAndDumbwaiterBaked, EverySceneBuildsInEveryStateThatReachesItLitAndD
         {&laserOn, &keyTaken, &dumbwaiterFree},
         {&laserOn, &keyTaken, &dumbwaiterFree, &trophyPlaced},
     };
-    const char* ours[] = {"vm2_closeup_dumbwaiter_attic", "vm2_closeup_dumbwaiter_basement2"};
+    const char* ours[] = {"vm2_closeup_train", "vm2_closeup_dumbwaiter_attic", "vm2_closeup_dumbwaiter_basement2"};
 
     for (const int phase : {1, 2}) {
         for (std::size_t stage = 0; stage < stages.size(); ++stage) {
