@@ -2,6 +2,7 @@
 #include "engine/Sprite.hpp"
 #include "scenes/common/Doorbell.hpp"
 #include "scenes/common/Place.hpp"
+#include "scenes/common/TurningRoom.hpp"
 #include "scenes/ground/LaserHum.hpp"
 
 namespace vellmoor {
@@ -13,7 +14,8 @@ class BackHallway : public Room {
 public:
     explicit BackHallway(Game& game) : Room(game, "vm2_backhallway_bg{}.jpg", MapLocation::backHallway) {
         if (housePowered()) hear(laserHum);
-        overlay(powered("vm2_backhallway_turningroomfloor{}.jpg"), {144, 484}, gameData.turningRoomOrientation == 2);
+        overlay(powered("vm2_backhallway_turningroomfloor{}.jpg"), {144, 484},
+                gameData.turningRoomOrientation == turningRoomUpsideDown);
         showFuseBox();
         overlay(powered("vm2_backhallway_antler{}.jpg"), {695, 43}, gameData.mooseAntlerReplaced);
         if (housePowered()) raiseLasers();
