@@ -23,6 +23,10 @@ SceneMaker makeAtticDumbwaiter;
 SceneMaker makeDumbwaiterDelivery;
 
 // The turning room, its wheel, doorknob and slider.
+SceneMaker makeTurningRoom;
+SceneMaker makeShipWheelMount;
+SceneMaker makeDoorknobSocket;
+SceneMaker makeTripleSliderLock;
 
 // The game room, its balls and the slot machine.
 
@@ -56,6 +60,10 @@ void addAtticScenes(SceneCatalogue& scenes) {
     scenes.add(vm2_closeup_matchtwo_tray6, makeMatchTwoTray6);
 
     // The turning room.
+    scenes.add(vm2_turningroom, makeTurningRoom);
+    scenes.add(vm2_closeup_shipwheel, makeShipWheelMount);
+    scenes.add(vm2_closeup_doorknob, makeDoorknobSocket);
+    scenes.add(vm2_closeup_tripleslider, makeTripleSliderLock);
 
     // The game room.
 
