@@ -122,6 +122,19 @@ TEST_F(ScriptTest, ADragPassesThroughItsPointsInSmallSteps) {
     EXPECT_LT((trail.back() - Vec2(440, 260)).length(), 1e-6);
 }
 
+TEST_F(ScriptTest, AFlickMovesStraightToEachOfItsPoints) {
+    Scene& scene = *stagehand().currentScene();
+    std::vector<Vec2> trail;
+    scene.hotspot("slider", sceneCentre, sceneArea).onTouch([&](const Touch& touch) {
+        trail.push_back(scene.toLocal(touch.position));
+        return true;
+    });
+    play("flick 400 300 440 300 440 260");
+    ASSERT_EQ(trail.size(), 4u);
+    EXPECT_LT((trail[1] - Vec2(440, 300)).length(), 1e-6);
+    EXPECT_LT((trail[2] - Vec2(440, 260)).length(), 1e-6);
+}
+
 TEST_F(ScriptTest, WhatIsArrangedSurvivesAKillAndEnterBuildsTheSceneAgain) {
     play("set falcon2Turns 7\n give invTire\n launch\n expect scene tolk\n expect falcon2Turns 7\n expect has invTire");
     play("enter inventorypop_3\n expect scene vm2_foyer\n expect view inventorypop_3\n expect busy false");

@@ -144,6 +144,15 @@ void Player::drag(std::span<const Vec2> path) {
     lift(onStage(path.back()));
 }
 
+void Player::flick(std::span<const Vec2> path) {
+    press(onStage(path.front()));
+    for (const Vec2 point : path.subspan(1)) {
+        engine->move(onStage(point));
+        step();
+    }
+    lift(onStage(path.back()));
+}
+
 void Player::select(Item item) {
     const auto position = [&] {
         if (const auto found = game().saved.inv.positionOf(item)) return static_cast<int>(*found);

@@ -36,6 +36,8 @@ public:
     void tap(Vec2 point);
     void tap(std::string_view name);
     void drag(std::span<const Vec2> path);
+    /// The same for a quick finger: one move to each point, a frame apart, however far it lies.
+    void flick(std::span<const Vec2> path);
     /// Opens the satchel and pages to the item as need be, waiting as a player would, and taps it.
     void select(Item item);
 

@@ -162,6 +162,7 @@ std::span<const Script::Form> Script::forms() {
          }},
         {"listen", [](Script& s, Words) { s.player.listen(); }},
         {"drag X Y X Y ...", [](Script& s, Words w) { s.player.drag(path(w)); }},
+        {"flick X Y X Y ...", [](Script& s, Words w) { s.player.flick(path(w)); }},
         {"select ITEM", [](Script& s, Words w) { s.player.select(item(w[0])); }},
         {"wait MS", [](Script& s, Words w) { s.player.wait(Duration(wholeNumber(w[0], 0, longestWait))); }},
         {"settle", [](Script& s, Words) { s.player.settle(); }},
