@@ -31,6 +31,8 @@ SceneMaker makeTripleSliderLock;
 // The game room, its balls and the slot machine.
 
 // The magic hats.
+SceneMaker makeMagicHat;
+SceneMaker makeHatStars;
 
 void addAtticScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -68,6 +70,8 @@ void addAtticScenes(SceneCatalogue& scenes) {
     // The game room.
 
     // The magic hats.
+    scenes.add(vm2_closeup_hat1, makeMagicHat);
+    scenes.add(vm2_closeup_hat2, makeHatStars);
 }
 
 } // namespace vellmoor

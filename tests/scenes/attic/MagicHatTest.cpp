@@ -1,0 +1,94 @@
+#include "AtticPlayer.hpp"
+#include "engine/Emitter.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace vellmoor {
+namespace {
+
+using MagicHat = Attic;
+using MagicHatBaked = AtticBaked;
+
+TEST_F(MagicHatBaked, BothViewsBuildAtEveryStepOfTheTrickLitAndDarkWithNothingMissing) {
+    const std::vector<Flags> steps{
+        {},
+        {&GameData::hatHandkerchiefPulled},
+        {&GameData::hatHandkerchiefPulled, &GameData::hatWandUsed, &GameData::magicFishFed},
+        {&GameData::hatHandkerchiefPulled, &GameData::hatWandUsed, &GameData::magicFishFed,
+         &GameData::hatStarPuzzleSolved},
+        {&GameData::hatHandkerchiefPulled, &GameData::hatWandUsed, &GameData::magicFishFed,
+         &GameData::hatStarPuzzleSolved, &GameData::hatBunnyAppeared},
+        {&GameData::hatHandkerchiefPulled, &GameData::hatWandUsed, &GameData::magicFishFed,
+         &GameData::hatStarPuzzleSolved, &GameData::hatBunnyAppeared, &GameData::bunnyScrewdriverTaken},
+    };
+    for (const int phase : {1, 2}) {
+        for (std::size_t step = 0; step < steps.size(); ++step) {
+            for (const char* name : {"vm2_closeup_hat1", "vm2_closeup_hat2"}) {
+                SCOPED_TRACE(fmt::format("{} at step {} in phase {}", name, step, phase));
+                GameData state;
+                state.housePowerPhase = phase;
+                for (bool GameData::*flag : steps[step]) state.*flag = true;
+                story() = state;
+                EXPECT_NO_THROW({
+                    player.enter(name);
+                    player.wait(4s);
+                });
+            }
+        }
+    }
+}
+
+TEST_F(MagicHat, TheSilkLeadsBackToTheGameRoomAndTheEmptiedHatLaterAnswersNothing) {
+    player.enter("vm2_closeup_hat1");
+    player.tap("hat");
+    player.settle();
+    EXPECT_EQ(scene(), "vm2_gameroom");
+
+    story().hatWandUsed = story().hatStarPuzzleSolved = story().hatBunnyAppeared = true;
+    story().bunnyScrewdriverTaken = true;
+    player.enter("vm2_closeup_hat1");
+    player.tap("hat");
+    EXPECT_FALSE(player.heard("sfx_takeitem"));
+    EXPECT_EQ(player.game().hud.lastText(), std::nullopt);
+}
+
+/// The sparkles of a trace are drawn over the whole screen, the satchel and buttons too.
+Emitter& sparklesOnTop(Game& game) {
+    auto* layer = dynamic_cast<Group*>(game.engine.stage.root.children().back().get());
+    EXPECT_NE(layer, nullptr);
+    for (const auto& child : layer->children())
+        if (auto* emitter = dynamic_cast<Emitter*>(child.get())) return *emitter;
+    throw std::logic_error("no sparkles over the screen");
+}
+
+TEST_F(MagicHat, TheTrailOfSparklesLiesOverTheScreenAndGoesWithTheViewAtOnce) {
+    story().hatHandkerchiefPulled = story().hatWandUsed = true;
+    player.enter("vm2_gameroom");
+    const std::size_t layers = player.game().engine.stage.root.children().size();
+    player.enter("vm2_closeup_hat2");
+    ASSERT_EQ(player.game().engine.stage.root.children().size(), layers + 1);
+    const std::array<Vec2, 3> stroke{{{300, 300}, {400, 320}, {480, 330}}};
+    player.drag(stroke);
+    Emitter& sparkles = sparklesOnTop(player.game());
+    EXPECT_GT(sparkles.liveCount(), 0U);
+
+    player.tap("back");
+    EXPECT_EQ(sparkles.liveCount(), 0U);
+    player.settle();
+    EXPECT_EQ(scene(), "vm2_gameroom");
+    EXPECT_EQ(player.game().engine.stage.root.children().size(), layers);
+}
+
+TEST_F(MagicHat, ALitStarPassedOverAgainStaysAsItIsAndSaysNothing) {
+    story().hatHandkerchiefPulled = story().hatWandUsed = story().magicFishFed = true;
+    player.enter("vm2_closeup_hat2");
+    player.tap(Vec2{735, 130});
+    EXPECT_TRUE(player.heard("vm2_sfx_light_star"));
+    const std::array<Vec2, 3> back{{{735, 130}, {740, 140}, {735, 130}}};
+    player.drag(back);
+    EXPECT_FALSE(player.heard("vm2_sfx_light_star"));
+}
+
+} // namespace
+} // namespace vellmoor
