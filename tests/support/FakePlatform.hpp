@@ -22,7 +22,7 @@ public:
     std::vector<std::string> opened;
 
     std::shared_ptr<Texture> picture(std::string_view name) override {
-        return isMissing(name) ? nullptr : std::make_shared<Blank>(Vec2(100, 100));
+        return isMissing(name) ? nullptr : std::make_shared<Blank>(Vec2(100, 100), name);
     }
     std::shared_ptr<Texture> lettering(std::string_view text, const TextStyle& style) override {
         return std::make_shared<Blank>(
@@ -44,11 +44,21 @@ public:
     void hideCursor() override {}
     void reportMissing(std::string_view what) override { missing.emplace_back(what); }
 
+    /// The names of the pictures that a frame shows, back to front.
+    static std::vector<std::string> picturesIn(const DrawList& frame) {
+        std::vector<std::string> names;
+        for (const Quad& quad : frame)
+            if (const auto* blank = dynamic_cast<const Blank*>(quad.texture.get()); blank && !blank->name.empty())
+                names.push_back(blank->name);
+        return names;
+    }
+
 private:
     struct Blank : Texture {
-        explicit Blank(Vec2 extent) : extent(extent) {}
+        explicit Blank(Vec2 extent, std::string_view name = {}) : extent(extent), name(name) {}
         [[nodiscard]] Vec2 size() const override { return extent; }
         Vec2 extent;
+        std::string name;
     };
 
     static bool isMissing(std::string_view name) { return name.find("missing") != name.npos; }

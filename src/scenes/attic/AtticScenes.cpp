@@ -29,6 +29,10 @@ SceneMaker makeDoorknobSocket;
 SceneMaker makeTripleSliderLock;
 
 // The game room, its balls and the slot machine.
+SceneMaker makeGameRoom;
+SceneMaker makeBilliardBalls;
+SceneMaker makeSlotMachineTop;
+SceneMaker makeSlotMachineBottom;
 
 // The magic hats.
 SceneMaker makeMagicHat;
@@ -68,6 +72,16 @@ void addAtticScenes(SceneCatalogue& scenes) {
     scenes.add(vm2_closeup_tripleslider, makeTripleSliderLock);
 
     // The game room.
+    scenes.add(vm2_gameroom, makeGameRoom);
+    scenes.add<PickupCloseUp>(vm2_closeup_ballreturn, Pickup{.background = "vm2_closeup_ballreturn_bg.jpg",
+                                                             .emptyPlace = "vm2_closeup_ballreturn_drill.jpg",
+                                                             .at = {652, 397},
+                                                             .taken = &GameData::handDrillTaken,
+                                                             .item = invHandDrill,
+                                                             .text = Text::handDrillTaken});
+    scenes.add(vm2_closeup_billiardballs, makeBilliardBalls);
+    scenes.add(vm2_closeup_slotmachine_top, makeSlotMachineTop);
+    scenes.add(vm2_closeup_slotmachine_bottom, makeSlotMachineBottom);
 
     // The magic hats.
     scenes.add(vm2_closeup_hat1, makeMagicHat);
