@@ -35,13 +35,14 @@ constexpr Vec2 ceilingPlace{686, 80};
 /// The square room behind the back hallway, which Grandpa fitted out like a ship's cabin. Once the ship's wheel is on
 /// its wall, each turn of the wheel rolls the whole room over: upright, the game room's door stands on the floor and
 /// the attic's hangs out of reach; upside down, the other way about. A tricycle clings to the ceiling while the attic
-/// magnet above holds it, and drops to the floor once it lets go.
+/// magnet above holds it, and drops to the floor once it lets go. While the game room's door has no knob, the lamps
+/// of the game room blink through its portholes.
 class TurningRoom : public Room {
 public:
     explicit TurningRoom(Game& game) : Room(game, "vm2_turningroom_bg{}.jpg", MapLocation::turningRoom) {
         furnishTheRoom();
         wayBack({vm2_backhallway});
-        if (!gameData.dumbwaiterUnjammed) hangTricycle(*this, ceilingPlace);
+        if (!gameData.dumbwaiterUnjammed) hangTricycle();
         addHotspots();
         if (!gameData.gameRoomDoorknobFitted) startFlicker();
     }
@@ -94,8 +95,9 @@ private:
 
     // The tricycle is drawn wheels up, as it clings to the ceiling; on the floor it is turned over onto them.
 
-    void hangTricycle(Group& parent, Vec2 at) {
-        makeTricycle(parent, at, {-10, -30}, {{{-2, 58}, {80, 65}}});
+    // Above the way back, so that it does not turn with the room.
+    void hangTricycle() {
+        makeTricycle(*this, ceilingPlace, {-10, -30}, {{{-2, 58}, {80, 65}}});
         Rectangle& spot = *tricycle.spot;
         spot.size = {190, 220};
         spot.corners.topLeft = {-40, 0};

@@ -5,6 +5,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+
 namespace vellmoor {
 namespace {
 
@@ -30,6 +33,22 @@ TEST(TripleSlider, OnlyTheMarkedPanelsOpenIt) {
 
 class TurningRoom : public Attic {
 protected:
+    /// How many of the game room's three lamps show through the door's portholes.
+    int lampsLit() {
+        int lit = 0;
+        visit(player.game().engine.stage.root, [&lit](const Node& node) {
+            for (const Vec2 lamp : {Vec2{-356, 41}, Vec2{-356, 8}, Vec2{-354, -22}})
+                if (node.position == lamp && node.isShown()) ++lit;
+        });
+        return lit;
+    }
+
+    static void visit(const Node& node, const std::function<void(const Node&)>& look) {
+        look(node);
+        if (const auto* group = dynamic_cast<const Group*>(&node))
+            for (const auto& child : group->children()) visit(*child, look);
+    }
+
     void enterRoom() {
         player.enter("vm2_turningroom");
         player.settle();
@@ -70,6 +89,21 @@ TEST_F(TurningRoom, EachDoorAnswersByTheWayTheRoomStands) {
         if (std::string_view(leadsTo) == "vm2_turningroom") {
             EXPECT_EQ(player.game().hud.lastText(), Text::doorOutOfReach);
         }
+    }
+}
+
+TEST_F(TurningRoom, TheGameRoomsLampsBlinkThroughItsDoorOnlyWhileItsKnobIsMissing) {
+    for (const bool fitted : {false, true}) {
+        SCOPED_TRACE(fitted ? "fitted" : "missing");
+        story().gameRoomDoorknobFitted = fitted;
+        enterRoom();
+        std::set<int> seen;
+        for (int flick = 0; flick < 20; ++flick) {
+            player.wait(300ms);
+            seen.insert(lampsLit());
+        }
+        if (fitted) EXPECT_EQ(seen, std::set<int>{0});
+        else EXPECT_GE(seen.size(), 3U);
     }
 }
 
