@@ -185,7 +185,7 @@ private:
                                    .alpha = 0,
                                    .alphaVariation = 0.25,
                                    .fadeIn = 8,
-                                   .fadeOut = -1,
+                                   .fadeOut = 1,
                                    .fadeOutAfter = 200ms,
                                    .scale = 0.01,
                                    .scaleVariation = 0.5,
