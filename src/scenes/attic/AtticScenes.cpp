@@ -10,6 +10,7 @@ SceneMaker makeAttic1;
 SceneMaker makeTurret;
 
 // The second attic room, the glass cutter and the trays.
+SceneMaker makeTrainRoom;
 SceneMaker makeMatchTwoTray1;
 SceneMaker makeMatchTwoTray2;
 SceneMaker makeMatchTwoTray3;
@@ -51,6 +52,13 @@ void addAtticScenes(SceneCatalogue& scenes) {
     scenes.add(vm2_closeup_turret, makeTurret);
 
     // The second attic room.
+    scenes.add(vm2_attic2, makeTrainRoom);
+    scenes.add<PickupCloseUp>(vm2_closeup_glasscutter, Pickup{.background = "vm2_closeup_glasscutter_bg.jpg",
+                                                              .emptyPlace = "vm2_closeup_glasscutter_cutter.jpg",
+                                                              .at = {532, 312},
+                                                              .taken = &GameData::glassCutterTaken,
+                                                              .item = invGlassCutter,
+                                                              .text = Text::glassCutterTaken});
 
     // The train and the dumbwaiter.
     scenes.add(vm2_closeup_train, makeToyTrain);
