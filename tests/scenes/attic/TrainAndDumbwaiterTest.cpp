@@ -51,8 +51,9 @@ TEST_F(TrainAndDumbwaiter, HeldAtTheCrossingTheTrainBrakesOnlyIfItHadNotSlowedDo
              Case{760, true, true},
          }) {
         SCOPED_TRACE(stoodAt);
-        player.enter("vm2_attic2");
+        // The room holds its own train at the lit crossing, silent, so that what is heard is the close-up's.
         lightTheCrossing(story());
+        player.enter("vm2_attic2");
         story().toyTrainXAtCloseUp = stoodAt;
         player.enter("vm2_closeup_train");
         EXPECT_EQ(static_cast<bool>(player.game().engine.busy), rollsIn);
