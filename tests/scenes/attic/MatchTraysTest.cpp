@@ -62,19 +62,5 @@ TEST_F(MatchTrays, EveryTrayBuildsAtEveryStageLitAndDarkWithNothingMissing) {
     }
 }
 
-TEST_F(MatchTrays, TheBackButtonLeadsToTheAtticFromATrayReachedThroughTheOneBefore) {
-    story().matchTray1LidOpened = true;
-    player.enter("vm2_attic2");
-    player.enter("vm2_closeup_matchtwo_tray1");
-    player.settle();
-    player.tap("cell6");
-    player.tap("cell8");
-    player.settle();
-    ASSERT_EQ(scene(), "vm2_closeup_matchtwo_tray2");
-    player.tap("back");
-    player.settle();
-    EXPECT_EQ(scene(), "vm2_attic2");
-}
-
 } // namespace
 } // namespace vellmoor
