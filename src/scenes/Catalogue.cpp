@@ -1,5 +1,6 @@
 #include "scenes/Catalogue.hpp"
 
+#include "frontend/EndingScenes.hpp"
 #include "frontend/FrontendScenes.hpp"
 #include "satchel/SatchelScenes.hpp"
 #include "scenes/attic/AtticScenes.hpp"
@@ -21,6 +22,7 @@ SceneCatalogue allScenes() {
     addUpperScenes(scenes);
     addAtticScenes(scenes);
     addOldHouseScenes(scenes);
+    addEndingScenes(scenes);
     return scenes;
 }
 

@@ -48,6 +48,9 @@ public:
     /// Waits until `busy` has been free for a whole second.
     void settle();
 
+    /// Sets the device's clock to a year, for whatever asks for the date from now on.
+    void setYear(int year) { witness.year = year; }
+
     /// Whether that effect or loop has been started since the last touch began.
     bool heard(std::string_view sound) const;
 

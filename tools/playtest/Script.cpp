@@ -141,6 +141,7 @@ std::span<const Script::Form> Script::forms() {
              s.arranged().saved.userSettings.storyPhase = wholeNumber(w[0], 1, UserSettings::lastStoryPhase);
              s.game().saved.saveUserSettings();
          }},
+        {"set year NUMBER", [](Script& s, Words w) { s.player.setYear(wholeNumber(w[0], 1, 9999)); }},
         {"set SLOT VALUE",
          [](Script& s, Words w) {
              setSlot(s.arranged().saved.gameData, w[0], w[1]);

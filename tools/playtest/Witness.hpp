@@ -2,6 +2,7 @@
 
 #include "engine/Platform.hpp"
 
+#include <optional>
 #include <vector>
 
 namespace vellmoor {
@@ -15,6 +16,8 @@ public:
 
     std::vector<std::string> soundsStarted; ///< File names.
     std::vector<std::string> missing;
+    /// The year that the device's clock tells, in place of the real one's.
+    std::optional<int> year;
 
 private:
     std::optional<Duration> lengthOf(std::string_view file) override { return real.audio.lengthOf(file); }
@@ -26,7 +29,11 @@ private:
     void setVolume(int channel, double volume) override { real.audio.setVolume(channel, volume); }
 
     const Device& device() const override { return real.system.device(); }
-    LocalTime localTime() const override { return real.system.localTime(); }
+    LocalTime localTime() const override {
+        LocalTime now = real.system.localTime();
+        now.year = year.value_or(now.year);
+        return now;
+    }
     void openLink(std::string_view address) override { real.system.openLink(address); }
     void hideCursor() override { real.system.hideCursor(); }
     void reportMissing(std::string_view what) override { missing.emplace_back(what); }
