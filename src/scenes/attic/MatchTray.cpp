@@ -22,8 +22,8 @@ constexpr Color inShade = Color::grey(0.5);
 
 TrayCabinet::TrayCabinet(Game& game, std::string_view trayPicture)
     : CloseUp(game, "vm2_closeup_matchtwo_bg{}.jpg"), tray(overlay(trayPicture, sceneCentre)),
-      leftBack(overlay("vm2_closeup_matchtwo_leftcoverback.jpg", leftHinge, true)),
-      rightBack(overlay("vm2_closeup_matchtwo_rightcoverback.jpg", rightHinge, true)),
+      leftBack(overlay("vm2_closeup_matchtwo_leftcoverback.jpg", leftHinge)),
+      rightBack(overlay("vm2_closeup_matchtwo_rightcoverback.jpg", rightHinge)),
       leftCover(overlay("vm2_closeup_matchtwo_leftcover.jpg", leftHinge, true)),
       rightCover(overlay("vm2_closeup_matchtwo_rightcover.jpg", rightHinge, true)) {}
 
@@ -33,7 +33,8 @@ void TrayCabinet::openSoon() {
 
 void TrayCabinet::openCovers() {
     playSFX("vm2_sfx_tray_drawer_open");
-    tray.show();
+    // Until now the backs are kept out of sight, so that they cannot show through the covers as the close-up fades in.
+    for (Image* picture : {&tray, &leftBack, &rightBack}) picture->show();
     for (Image* leaf : {&leftBack, &leftCover}) swingTo(*leaf, leftOpen, 0ms, inShade, edgeOn);
     for (Image* leaf : {&rightBack, &rightCover}) swingTo(*leaf, rightOpen, 0ms, inShade, edgeOn);
     for (Image* cover : {&leftCover, &rightCover}) animate(*cover, 100ms).fadeTo(0).after(edgeOn);
