@@ -51,11 +51,11 @@ constexpr std::array fullRun{Stretch{{480, 320}, -1, 2000ms}, Stretch{{580, 316}
 constexpr std::array runOn{Stretch{{480, 320}, -1, 500ms}, Stretch{{580, 316}, -3, 700ms},
                            Stretch{{760, 302}, -7, 1300ms}, Stretch{{761, 302}, -7, 4000ms}};
 
-/// The second attic room, under the rafters, where Grandpa's toy train runs its loop across a table between the
-/// trunks. A handle in the ceiling pulls two drop doors at once: the way back to the first attic room and the hatch
-/// of the dumbwaiter's shaft, up which the laser climbs from the basement. With the hatch up and the door down the
-/// beam crosses the room and strikes the toy crossing, whose lights then stop the train; a trophy set in the shaft
-/// sends it on through the door. The glass cutter lies on a trunk, and a cabinet holds the six trays.
+/// The second attic room, under the rafters, where Grandpa's toy train runs across a table from one papier-mache
+/// tunnel to the other. A handle in the ceiling pulls two drop doors at once: the way back to the first attic room and
+/// the hatch of the dumbwaiter's shaft, up which the laser climbs from the basement. With the hatch up and the door
+/// down the beam crosses the room and strikes the toy crossing, whose lights then stop the train; a trophy set in the
+/// shaft sends it on through the door. The glass cutter lies on a trunk, and a cabinet holds the six trays.
 class TrainRoom : public Room {
 public:
     explicit TrainRoom(Game& game) : Room(game, "vm2_attic2_bg{}.jpg", MapLocation::attic2) {
