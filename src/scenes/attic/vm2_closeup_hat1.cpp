@@ -30,6 +30,7 @@ public:
         wand.anchor = {1, 1};
         for (Image* glow : starGlows) glow->blend = Blend::add;
         wandGlow.blend = Blend::add;
+        silkA.name = silkB.name = "silk";
 
         everywhere("hat").onTap([this] {
             if (!gameData.hatHandkerchiefPulled) pullHandkerchief();
@@ -47,25 +48,32 @@ private:
     static constexpr Vec2 wandAtRest{1106, 442};
     static constexpr Vec2 wandTapping{1116, 420};
 
+    /// A stretch of the silk's way up: where it is put, where it rises to, and how long that takes.
+    struct Leg {
+        double from;
+        double to;
+        Duration lasts;
+    };
+
     /// The silk comes up in two lengths, one above the other; each that leaves the top goes round to the bottom again,
     /// so that the rope has no end.
     void pullHandkerchief() {
+        static constexpr std::array<Leg, 3> lengthA{{{1000, -1174, 1000ms}, {874, -150, 500ms}, {-150, -1174, 500ms}}};
+        static constexpr std::array<Leg, 3> lengthB{{{2024, -150, 1000ms}, {-150, -1174, 500ms}, {874, -150, 500ms}}};
         remember(gameData.hatHandkerchiefPulled);
         playSFX("vm2_sfx_magicians_handkerchief");
         animate(folded, 200ms).fadeTo(0);
-        rise(silkA, 1000, -1174, 0ms, 1000ms);
-        rise(silkB, 2024, -150, 0ms, 1000ms);
-        rise(silkA, 874, -150, 1000ms, 500ms);
-        rise(silkB, -150, -1174, 1000ms, 500ms);
-        rise(silkB, 874, -150, 1500ms, 500ms);
-        rise(silkA, -150, -1174, 1500ms, 500ms);
+        rise(silkA, lengthA);
+        rise(silkB, lengthB);
         after(2000ms, [this] { leave(vm2_gameroom); }).holdingBusy();
     }
 
-    void rise(Image& silk, double from, double to, Duration starts, Duration lasts) {
-        after(starts, [this, &silk, from, to, lasts] {
-            silk.position.y = from;
-            animate(silk, lasts).yTo(to);
+    /// Each stretch begins where the last has ended, so that no two of them write the silk's place in one frame.
+    void rise(Image& silk, std::span<const Leg> legs) {
+        if (legs.empty()) return;
+        silk.position.y = legs.front().from;
+        animate(silk, legs.front().lasts).yTo(legs.front().to).then([this, &silk, legs] {
+            rise(silk, legs.subspan(1));
         });
     }
 

@@ -53,6 +53,37 @@ TEST_F(MagicHat, TheSilkLeadsBackToTheGameRoomAndTheEmptiedHatLaterAnswersNothin
     EXPECT_EQ(player.game().hud.lastText(), std::nullopt);
 }
 
+void collectSilk(Node& node, std::vector<const Node*>& found) {
+    if (node.name == "silk") found.push_back(&node);
+    if (auto* group = dynamic_cast<Group*>(&node))
+        for (const auto& child : group->children()) collectSilk(*child, found);
+}
+
+TEST_F(MagicHatBaked, TheSilkRisesOutOfTheHatWithoutABreakUntilTheViewGoes) {
+    player.enter("vm2_closeup_hat1");
+    std::vector<const Node*> lengths;
+    collectSilk(player.game().engine.stage.root, lengths);
+    ASSERT_EQ(lengths.size(), 2U);
+    // From the hat's opening up to the top of the view, in the view's coordinates.
+    constexpr double opening = 268;
+    constexpr double top = -43;
+    // Where the two lengths meet, a hair's breadth of rounding is no break.
+    constexpr double hair = 0.5;
+    player.tap("hat");
+    player.wait(250ms);
+    for (Duration time = 250ms; time < 2000ms; time += 50ms) {
+        SCOPED_TRACE(fmt::format("{} ms into the pull", time.count()));
+        std::vector<Bounds> spans;
+        for (const Node* length : lengths) spans.push_back(length->bounds());
+        std::ranges::sort(spans, {}, [](const Bounds& span) { return span.min.y; });
+        double reached = opening;
+        for (auto span = spans.rbegin(); span != spans.rend(); ++span)
+            if (span->min.y <= reached && span->max.y >= reached - hair) reached = span->min.y;
+        EXPECT_LE(reached, top);
+        player.wait(50ms);
+    }
+}
+
 /// The sparkles of a trace are drawn over the whole screen, the satchel and buttons too.
 Emitter& sparklesOnTop(Game& game) {
     auto* layer = dynamic_cast<Group*>(game.engine.stage.root.children().back().get());
