@@ -12,6 +12,10 @@ SceneMaker makeEnding3;
 SceneMaker makeEnding4;
 SceneMaker makeEnding5;
 SceneMaker makeEnding6;
+SceneMaker makeEnding7;
+SceneMaker makeEnding8;
+SceneMaker makeEnding9;
+SceneMaker makeEnding10;
 
 void addEndingScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -23,6 +27,10 @@ void addEndingScenes(SceneCatalogue& scenes) {
     scenes.add(vm2_ending4, makeEnding4);
     scenes.add(vm2_ending5, makeEnding5);
     scenes.add(vm2_ending6, makeEnding6);
+    scenes.add(vm2_ending7, makeEnding7);
+    scenes.add(vm2_ending8, makeEnding8);
+    scenes.add(vm2_ending9, makeEnding9);
+    scenes.add(vm2_ending10, makeEnding10);
 }
 
 } // namespace vellmoor

@@ -82,8 +82,10 @@ private:
         animate(link, 400ms).fadeTo(1).after(entrance);
     }
 
-    /// Flies into the lit window, where the television is on.
+    /// Flies into the lit window, where the television is on. Whatever an earlier game left behind, even one stopped
+    /// as it was being reset, goes first: a new game starts from nothing.
     void start() {
+        game.resetGame();
         game.music.playMusic({1});
         animate(controls, 500ms).fadeTo(0);
         animate(backdrop, 2800ms).rotateTo(30).scaleTo(8).moveTo({-340, 540}).after(500ms);
@@ -98,8 +100,11 @@ private:
         const SceneId room = game.stagehand.rememberedRoom();
         const bool isInLab = room == vm2_lab1 || room == vm2_lab2;
 
-        if (settings.storyPhase != UserSettings::lastStoryPhase) hud.changeHUDtoGame();
         game.music.playMusic(playlistOf(settings.storyPhase, engine.random));
+        // Once Grandpa has the deed, the walk is over: only the closing scenes are left to see.
+        if (game.saved.gameData.deedGivenToGrandpa) return leave(vm2_ending7, fadeToColor());
+
+        if (settings.storyPhase != UserSettings::lastStoryPhase) hud.changeHUDtoGame();
         if (isInLab && settings.storyPhase <= lastPhaseBeforeTimeTravel)
             game.music.startQuietly(settings.musicVolume / 2);
         leave(room, fadeToColor());

@@ -1,4 +1,5 @@
 #include "frontend/EndingScenes.hpp"
+#include "scenes/Catalogue.hpp"
 #include "support/AreaPlayer.hpp"
 
 #include <fmt/format.h>
@@ -55,6 +56,70 @@ TEST_F(Ending, OnceGrandpaHasTheDeedATapOnHimIsTakenAndAnswersNothing) {
     player.tap("grandpa");
     EXPECT_EQ(scene(), "vm2_ending6");
     EXPECT_EQ(player.game().hud.lastText(), std::nullopt);
+}
+
+/// From the splash, by the title, to the main menu's Start, and into the opening story.
+void startFromTheTitle(Player& player) {
+    player.launch();
+    player.wait(100ms);
+    player.tap("skip");
+    player.wait(600ms);
+    player.settle();
+    player.tap("title");
+    player.wait(8s);
+    player.tap("start");
+    player.settle();
+    ASSERT_EQ(player.sceneName(), "vm2_story");
+}
+
+/// Everything found, done and visited, as at the very end of a game.
+void finishTheStory(Game& game) {
+    SavedGame& saved = game.saved;
+    saved.gameData.deedTaken = saved.gameData.deedGivenToGrandpa = saved.gameData.atticLaserBeamOn = true;
+    saved.gameData.housePowerPhase = 2;
+    saved.inv.add(Item::invHammerAndChisel);
+    saved.unlockJournalPage(JournalPage::page3);
+    saved.saveMapLocation(MapLocation::study);
+    for (int row = 1; row <= hintCount; ++row) saved.markHintDone(Hint{row});
+    saved.userSettings.storyPhase = UserSettings::lastStoryPhase;
+    saved.saveGameData();
+    saved.saveInventory();
+    saved.saveUserSettings();
+}
+
+TEST(TheEnd, StartBeginsTheGameAsAFirstStartDoesAfterTheLastSceneOrAResetCutShort) {
+    FakePlatform machine;
+    MemoryFolder firstStart;
+    Player newcomer{machine, firstStart, sourceFolder(), allScenes()};
+    startFromTheTitle(newcomer);
+
+    const std::pair<const char*, std::function<void(Player&)>> endings[] = {
+        {"the rocket gone",
+         [](Player& player) {
+             player.enter("vm2_ending10");
+             player.wait(7100ms);
+             player.tap("continue");
+             player.settle();
+             ASSERT_EQ(player.sceneName(), "othergames");
+         }},
+        // Stopped after the game was marked not started, before the story was put back.
+        {"a reset cut short",
+         [](Player& player) {
+             player.arrange([](Game& game) {
+                 game.saved.userSettings.gameStarted = false;
+                 game.saved.saveUserSettings();
+             });
+         }},
+    };
+    for (const auto& [ending, end] : endings) {
+        SCOPED_TRACE(ending);
+        MemoryFolder finished;
+        Player player{machine, finished, sourceFolder(), allScenes()};
+        player.arrange(finishTheStory);
+        end(player);
+        startFromTheTitle(player);
+        EXPECT_EQ(finished.files, firstStart.files);
+    }
 }
 
 } // namespace
