@@ -58,6 +58,17 @@ TEST_F(Ending, OnceGrandpaHasTheDeedATapOnHimIsTakenAndAnswersNothing) {
     EXPECT_EQ(player.game().hud.lastText(), std::nullopt);
 }
 
+TEST_F(Ending, GrandpaKnowsTheDeedByItsNameInTheLanguageOfTheMoment) {
+    story().deedTaken = true;
+    player.arrange([](Game& game) { game.saved.inv.add(Item::invDeed); });
+    player.enter("vm2_ending6");
+    player.game().changeLanguage(*languageFromCode("ru"));
+    player.select(Item::invDeed);
+    player.tap("grandpa");
+    EXPECT_TRUE(story().deedGivenToGrandpa);
+    EXPECT_EQ(scene(), "vm2_ending7");
+}
+
 /// From the splash, by the title, to the main menu's Start, and into the opening story.
 void startFromTheTitle(Player& player) {
     player.launch();
