@@ -197,8 +197,8 @@ private:
 
     std::array<Image*, StarRing::stars> glows = addGlows();
     std::array<Circle*, StarRing::stars> circles = addCircles();
-    /// So large that at rest it covers the whole view, wherever the screen's edges fall.
-    static constexpr double tracerRadius = sceneArtSize.x;
+    /// As wide as the screen, so that at rest it covers the whole view; on the finger it is 3 % of that.
+    const double tracerRadius = game.screen.size.x;
     Circle& tracer = roundHotspot("tracer", sceneCentre, tracerRadius);
     StarRing stars;
     bool tracing = false;

@@ -111,6 +111,23 @@ TEST_F(MagicHat, TheTrailOfSparklesLiesOverTheScreenAndGoesWithTheViewAtOnce) {
     EXPECT_EQ(player.game().engine.stage.root.children().size(), layers);
 }
 
+TEST_F(MagicHat, AFingertipLightsAStarWithinItsReachOnTheScreenAndNoFurther) {
+    for (const char* device : {"desktop", "phone", "tablet"}) {
+        machine.simulated = deviceNamed(device).value();
+        player.launch();
+        story().hatHandkerchiefPulled = story().hatWandUsed = true;
+        const Screen& screen = player.game().screen;
+        // The star's 30 as drawn, and the fingertip's 3 % of the screen's width, in the view's units.
+        const double reach = 30 + 0.03 * screen.size.x / screen.sceneScale;
+        for (const auto& [share, lights] : {std::pair{0.95, true}, {1.05, false}}) {
+            SCOPED_TRACE(fmt::format("{} at {} of the reach", device, share));
+            player.enter("vm2_closeup_hat2");
+            player.tap(Vec2{870, 310} + Vec2{0, reach * share});
+            EXPECT_EQ(player.heard("vm2_sfx_light_star"), lights);
+        }
+    }
+}
+
 TEST_F(MagicHat, ALitStarPassedOverAgainStaysAsItIsAndSaysNothing) {
     story().hatHandkerchiefPulled = story().hatWandUsed = story().magicFishFed = true;
     player.enter("vm2_closeup_hat2");
