@@ -19,6 +19,13 @@ protected:
             names, [picture](const std::string& name) { return name.find(picture) != std::string::npos; });
     }
 
+    /// Lets time pass until taps are free again, and says how long that took.
+    Duration timeLocked() {
+        const Duration start = player.game().engine.clock.elapsed();
+        while (player.game().engine.busy && player.game().engine.clock.elapsed() - start < 60s) player.wait(100ms);
+        return player.game().engine.clock.elapsed() - start;
+    }
+
     void give(Item item) {
         player.arrange([item](Game& game) {
             game.saved.inv.add(item);
@@ -53,7 +60,7 @@ TEST(SlotMachineLamps, EachCoinLightsItsOwnFive) {
     EXPECT_EQ(SlotLamps::firstOf(2), 6);
 }
 
-TEST_F(GameRoom, TheHatOpensTheViewThatItsTrickHasCometo) {
+TEST_F(GameRoom, TheHatOpensTheViewThatItsTrickHasComeTo) {
     struct Stage {
         Flags flags;
         const char* opens;
@@ -194,6 +201,29 @@ TEST_F(GameRoom, TheLampsChaseOnlyWhileTheHeadIsShownWithBothCoinsIn) {
     EXPECT_EQ(scene(), "vm2_gameroom");
     player.wait(3s);
     EXPECT_FALSE(player.heard("vm2_sfx_slot_lights"));
+}
+
+TEST_F(GameRoom, TheCoinsPourOnceAndThenLieInTheBucketUntilItIsTaken) {
+    story().slotMachineCoins = 2;
+    player.enter("vm2_gameroom");
+    player.enter("vm2_closeup_slotmachine_bottom");
+    EXPECT_TRUE(story().slotMachinePaidOut);
+    EXPECT_GT(timeLocked(), 2s);
+    EXPECT_TRUE(shows("risingcoins"));
+    EXPECT_TRUE(shows("finalcoin"));
+
+    // Come back, and the heap is there at once, with nothing to wait for.
+    player.tap("back");
+    player.settle();
+    player.tap("slotMachine");
+    player.wait(1s);
+    EXPECT_EQ(scene(), "vm2_closeup_slotmachine_bottom");
+    EXPECT_TRUE(shows("risingcoins"));
+    EXPECT_FALSE(player.game().engine.busy);
+    EXPECT_FALSE(shows("bottom_empty"));
+    player.tap("bucket");
+    EXPECT_TRUE(story().coinBucketTaken);
+    EXPECT_TRUE(shows("bottom_empty"));
 }
 
 TEST_F(GameRoomBaked, EverySceneBuildsInEveryStateLitAndDarkWithNothingMissing) {
