@@ -23,7 +23,8 @@ const Trip intoThePast{"vm2_timevortex_bg1.jpg", "vm2_vm1_frontofhouse_bg.jpg", 
 const Trip backHome{"vm2_vm1_frontofhouse_bg2.jpg", "vm2_ending1_bg.jpg", SceneId::vm2_ending1, counter::backHome,
                     false};
 
-/// Coloured clouds and star dust, born on a ring about the eye of the vortex and drawn into it.
+/// Coloured clouds and star dust, born on a ring about the eye of the vortex and facing it, streaming out past the
+/// traveller as the tunnel goes by.
 std::vector<ParticleType> vortexParticles() {
     const auto type = [](std::string_view picture, Blend blend, Color tint, double fadeOut) {
         return ParticleType{.picture = std::string(picture),
@@ -35,7 +36,8 @@ std::vector<ParticleType> vortexParticles() {
                             .life = 2500ms,
                             .radius = 300,
                             .onRim = true,
-                            .speed = 150,
+                            // Outwards from the ring, though each faces the eye.
+                            .speed = -150,
                             .spread = 360,
                             .alpha = 0,
                             .fadeIn = 1,
