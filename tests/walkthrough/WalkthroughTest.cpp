@@ -111,6 +111,13 @@ private:
         return plans;
     }
 
+    /// A show left over from before the kill may carry the player on from where a step leads; like a player, they
+    /// then walk there once more.
+    static void walk(Rehearsal& game, const Line& line) {
+        game.perform(line.command);
+        if (line.command.starts_with("go ") && game.situation().scene != line.after.scene) game.perform(line.command);
+    }
+
     /// Commands that no longer apply fail, and are passed over.
     bool follows(const Kill& kill, const Plan& plan) {
         constexpr int lostAfter = 12;
@@ -119,7 +126,7 @@ private:
         for (const std::size_t line : plan.again) game.perform(lines[line].command);
 
         for (std::size_t line = plan.rest, astray = 0; line < lines.size(); ++line) {
-            game.perform(lines[line].command);
+            walk(game, lines[line]);
             const Situation now = game.situation();
             if (now == lines[line].after) return true;
             astray = now.scene == lines[line].after.scene ? 0 : astray + (line > kill.line);
