@@ -16,17 +16,31 @@ std::string darkTwinOf(std::string_view picture) { return std::string(picture).i
 
 } // namespace
 
-Place::Place(Game& game, std::string_view backgroundName)
-    : Place(game, withPowerPhase(backgroundName, game), withPowerPhase(backgroundName, game).ends_with("2.jpg")) {}
+/// A background named for one light only has, where its master draws one, a dark twin for the power cut.
+Place::Background Place::backgroundFor(std::string_view pattern, Game& game) {
+    std::string name = withPowerPhase(pattern, game);
+    if (name.ends_with("2.jpg")) return {std::move(name), true};
+    if (game.saved.gameData.housePowerPhase == 2)
+        if (std::string twin = darkTwinOf(name); game.engine.graphics.picture(twin)) return {std::move(twin), true};
+    return {std::move(name), false};
+}
+
+Place::Place(Game& game, std::string_view backgroundName) : Place(game, backgroundFor(backgroundName, game)) {}
+
+Place::Place(Game& game, const Background& chosen) : Place(game, chosen.picture, chosen.dark) {}
 
 Place::Place(Game& game, const std::string& picture, bool isDark)
     : GameScene(game), background(addImage(picture, sceneCentre, sceneArtSize)), isDark(isDark) {}
 
 Image& Place::overlay(Group& group, std::string_view picture, Vec2 at, bool shown) {
-    const std::string twin = darkTwinOf(picture);
-    Image& image = group.addImage(isDark && engine.graphics.picture(twin) ? twin : picture, at);
+    Image& image = group.addImage(inThisLight(picture), at);
     image.show(shown);
     return image;
+}
+
+std::string Place::inThisLight(std::string_view picture) const {
+    std::string twin = darkTwinOf(picture);
+    return isDark && engine.graphics.picture(twin) ? twin : std::string(picture);
 }
 
 std::string Place::powered(std::string_view pattern) const { return withPowerPhase(pattern, game); }

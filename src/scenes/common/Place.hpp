@@ -19,6 +19,8 @@ public:
     /// A picture that is there only in some states. In a dark room it is the picture's dark twin, if it has one.
     Image& overlay(std::string_view picture, Vec2 at, bool shown = false) { return overlay(*this, picture, at, shown); }
     Image& overlay(Group& group, std::string_view picture, Vec2 at, bool shown = false);
+    /// The picture's dark twin in a dark room, if it has one; else the picture.
+    [[nodiscard]] std::string inThisLight(std::string_view picture) const;
     /// The same, for a picture that is its own hotspot, shown or not.
     Image& touchableOverlay(std::string scriptName, std::string_view picture, Vec2 at, bool shown = false);
     /// The name of a picture that changes with the house's power: a "{}" in it stands for the power's phase, as in the
@@ -46,13 +48,20 @@ public:
     Image& background;
 
 protected:
-    /// A "{}" in the background's name stands for the house's power: 1 lit, 2 dark.
+    /// A "{}" in the background's name stands for the house's power: 1 lit, 2 dark. A background with no "{}" shows
+    /// its dark twin in the power cut, where it has one.
     Place(Game& game, std::string_view backgroundName);
 
     /// Overlays made from now on are their dark twins.
     bool isDark;
 
 private:
+    struct Background {
+        std::string picture;
+        bool dark;
+    };
+    static Background backgroundFor(std::string_view pattern, Game& game);
+    explicit Place(Game& game, const Background& chosen);
     Place(Game& game, const std::string& picture, bool isDark);
 };
 

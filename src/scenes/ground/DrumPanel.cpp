@@ -29,7 +29,7 @@ void DrumPanel::addDrum(Group& window, std::size_t drum) {
     Group& strip = window.addGroup({0, AnimalDrums::offsetOf(shownOn(drum))});
     for (int place = 0; place <= AnimalDrums::animals; ++place) {
         const auto animal = panel.animals[place % AnimalDrums::animals];
-        strip.addImage(fmt::format("vm2_closeup_exquisitecorpse1_{}{}.jpg", animal, drum + 1),
+        strip.addImage(inThisLight(fmt::format("vm2_closeup_exquisitecorpse1_{}{}.jpg", animal, drum + 1)),
                        {columns[drum], firstPicture + AnimalDrums::pitch * place}, {290, 530});
     }
     strips[drum] = &strip;

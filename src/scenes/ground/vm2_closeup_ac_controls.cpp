@@ -52,8 +52,8 @@ private:
     Image& rightLamp = overlay("vm2_closeup_ac_controls_right.jpg", {720, 244}, atFoyer());
     Image& leftLamp = overlay("vm2_closeup_ac_controls_left.jpg", {238, 244}, !atFoyer());
     Group& slot = maskedGroup("vm2_closeup_ac_controls_mask.jpg");
-    Image& backHalf = slot.addImage("vm2_closeup_ac_controls_lever2.png");
-    Image& frontHalf = addImage("vm2_closeup_ac_controls_lever1.png");
+    Image& backHalf = slot.addImage(inThisLight("vm2_closeup_ac_controls_lever2.png"));
+    Image& frontHalf = addImage(inThisLight("vm2_closeup_ac_controls_lever1.png"));
 };
 
 } // namespace

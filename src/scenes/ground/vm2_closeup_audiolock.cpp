@@ -46,16 +46,16 @@ private:
     Bird makeBird(Vec2 at, Side side) {
         Group& group = addGroup(at);
         if (side == Side::left) group.scale.x = -1;
-        Image& spring = group.addImage("vm2_closeup_audiolock_birdspring.png", {-30, -80});
+        Image& spring = group.addImage(inThisLight("vm2_closeup_audiolock_birdspring.png"), {-30, -80});
         spring.anchor = {0.9, 0.9};
         spring.rotation = -15;
         spring.scale = {1, 0.4};
-        group.addImage("vm2_closeup_audiolock_birdbody.png", {19, -30});
+        group.addImage(inThisLight("vm2_closeup_audiolock_birdbody.png"), {19, -30});
         Group& head = group.addGroup({-59, -108});
-        head.addImage("vm2_closeup_audiolock_birdhead.png");
-        Image& topBeak = head.addImage("vm2_closeup_audiolock_birdtopbeak.png", {-16, 15});
+        head.addImage(inThisLight("vm2_closeup_audiolock_birdhead.png"));
+        Image& topBeak = head.addImage(inThisLight("vm2_closeup_audiolock_birdtopbeak.png"), {-16, 15});
         topBeak.anchor = {1, 0};
-        Image& bottomBeak = head.addImage("vm2_closeup_audiolock_birdbottombeak.png", {-11, 14});
+        Image& bottomBeak = head.addImage(inThisLight("vm2_closeup_audiolock_birdbottombeak.png"), {-11, 14});
         bottomBeak.anchor = {1, 0};
         Bird bird{group, spring, head, topBeak, bottomBeak, side == Side::left ? -1.0 : 1.0};
         if (lock.isBroken(side)) lieBroken(bird);

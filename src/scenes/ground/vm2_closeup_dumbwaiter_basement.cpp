@@ -28,7 +28,7 @@ private:
     }
 
     Group& collar = maskedGroup("vm2_closeup_dumbwaiter_basement_mask.jpg");
-    Image& button = collar.addImage("vm2_closeup_dumbwaiter_basement_button.png", {487, restingY});
+    Image& button = collar.addImage(inThisLight("vm2_closeup_dumbwaiter_basement_button.png"), {487, restingY});
 };
 
 } // namespace

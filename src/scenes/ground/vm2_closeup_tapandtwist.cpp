@@ -55,7 +55,7 @@ private:
         group.rotation = Board::angleOf(cell);
         Image& shadow = group.addImage("vm2_tapntwist_shadow.png");
         shadow.hide();
-        Image& picture = group.addImage(fmt::format("vm2_tapntwist_{}.png", number));
+        Image& picture = group.addImage(inThisLight(fmt::format("vm2_tapntwist_{}.png", number)));
         Image& upright = group.addImage("vm2_tapntwist_bevel_v.png");
         Image& turned = group.addImage("vm2_tapntwist_bevel_h.png");
         Image& highlight = group.addImage("vm2_tapntwist_hl.png");

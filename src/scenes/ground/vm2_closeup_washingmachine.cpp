@@ -30,7 +30,7 @@ public:
 
 private:
     void fillDrum() {
-        drum.addImage("vm2_closeup_washingmachine_drum.jpg", {}, {1136, 726});
+        drum.addImage(inThisLight("vm2_closeup_washingmachine_drum.jpg"), {}, {1136, 726});
         blueSock = &overlay(drum, "vm2_closeup_washingmachine_bluesock.png", {64, 190}, gameData.washerHasBlueSock);
         for (std::size_t colour = 0; colour < bearPictures.size(); ++colour)
             bears[colour] = &overlay(drum, bearPictures[colour], {-3, 123},

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vellmoor {
 namespace {
 
@@ -72,6 +74,32 @@ TEST_F(GroundFloor, ARobotLeftBlinkingIsSilentOnceTheHallIsLeft) {
     player.tap("menu");
     player.wait(5s);
     EXPECT_FALSE(player.heard("vm2_sfx_robot_blink"));
+}
+
+TEST_F(GroundFloor, ACloseUpTakesItsDarkPicturesInThePowerCutAndARoomNamedForItsLightKeepsItsOwn) {
+    struct Case {
+        const char* scene;
+        int power;
+        const char* shown;
+        const char* notShown;
+    };
+    for (const auto& [name, power, shown, notShown] : {
+             Case{"vm2_closeup_phone", 1, "vm2_closeup_phone_bg.jpg", ".dark."},
+             Case{"vm2_closeup_phone", 2, "vm2_closeup_phone_bg.dark.jpg", "vm2_closeup_phone_bg.jpg"},
+             // The drums are laid out by the scene itself, and take the dark too.
+             Case{"vm2_closeup_exquisitecorpse1", 2, "_goat1.dark.jpg", "_goat1.jpg"},
+             Case{"vm2_basement2", 2, "vm2_basement2_bg2.jpg", "_bg2.dark."},
+         }) {
+        SCOPED_TRACE(fmt::format("{} in phase {}", name, power));
+        story().housePowerPhase = power;
+        player.enter(name);
+        const std::vector<std::string> names = FakePlatform::picturesIn(player.game().engine.stage.frame());
+        const auto holds = [&names](std::string_view part) {
+            return std::ranges::any_of(names, [part](const std::string& n) { return n.find(part) != n.npos; });
+        };
+        EXPECT_TRUE(holds(shown));
+        EXPECT_FALSE(holds(notShown));
+    }
 }
 
 TEST_F(GroundFloor, TheLibraryDoorsAreBarredWhileThePowerIsOn) {
