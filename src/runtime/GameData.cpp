@@ -28,16 +28,6 @@ constexpr Range rightAngles{.lowest = 0, .highest = 270, .step = 90};
 constexpr Range permutation{.isPermutation = true};
 constexpr Range within(double lowest, double highest) { return {.lowest = lowest, .highest = highest}; }
 
-/// The range of a run one of whose pieces must keep to a narrower range of its own.
-struct RunRange {
-    Range each;
-    std::size_t piece; ///< From 1.
-    Range own;
-    bool isPermutation = false;
-};
-
-constexpr RunRange exceptPiece(Range each, std::size_t piece, Range own) { return {each, piece, own}; }
-
 /// One slot of one GameData.
 struct Slot {
     std::size_t line;
@@ -68,16 +58,9 @@ struct Slot {
 };
 
 template <class T, std::size_t size>
-void addRun(std::vector<Slot>& slots, std::size_t line, std::string_view name, std::array<T, size>& run,
-            RunRange range) {
-    for (std::size_t i = 0; i < size; ++i)
-        slots.push_back({line + i, name, i + 1, &run[i], i + 1 == range.piece ? range.own : range.each});
-}
-
-template <class T, std::size_t size>
 void addRun(std::vector<Slot>& slots, std::size_t line, std::string_view name, std::array<T, size>& run, Range range) {
     if (range.isPermutation) range = within(1, size);
-    addRun(slots, line, name, run, RunRange{range, 0, range});
+    for (std::size_t i = 0; i < size; ++i) slots.push_back({line + i, name, i + 1, &run[i], range});
 }
 
 std::vector<Slot> slotsOf(GameData& data) {
@@ -107,6 +90,14 @@ void mendBoards(GameData& data) {
 #undef RUN
 }
 
+/// The glow panel's centre turns only once the glow tile is in it. Read back upright before that, the panel could be
+/// won without the tile, and the steps that lead to the tile would wait for ever.
+void mendGlowPanel(GameData& data) {
+    constexpr GameData newGame;
+    int& centre = data.glowTileTurns[4];
+    if (!data.glowCentreTilePlaced && centre == 0) centre = newGame.glowTileTurns[4];
+}
+
 } // namespace
 
 GameData GameData::parse(std::string_view file) {
@@ -115,6 +106,7 @@ GameData GameData::parse(std::string_view file) {
     for (const Slot& slot : slotsOf(data))
         if (slot.line <= lines.size()) slot.set(lines[slot.line - 1]);
     mendBoards(data);
+    mendGlowPanel(data);
     return data;
 }
 

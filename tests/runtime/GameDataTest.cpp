@@ -43,6 +43,14 @@ TEST(GameData, ImpossibleValuesTakeTheirNewGameValueAndSpareTheRest) {
         EXPECT_EQ(GameData::parse(withLine(played, number, text)), played) << "line " << number << ": " << text;
 }
 
+TEST(GameData, TheGlowPanelsCentreIsReadBackUprightOnlyOnceItsTileIsIn) {
+    GameData played;
+    played.glowTileTurns[4] = 0;
+    EXPECT_EQ(GameData::parse(played.serialize()).glowTileTurns[4], GameData{}.glowTileTurns[4]);
+    played.glowCentreTilePlaced = true;
+    EXPECT_EQ(GameData::parse(played.serialize()), played);
+}
+
 TEST(GameData, ABoardIsKeptOrDroppedWhole) {
     GameData played;
     std::swap(played.bowlingShoeCell[0], played.bowlingShoeCell[1]);
