@@ -111,11 +111,12 @@ private:
         return plans;
     }
 
-    /// A show left over from before the kill may carry the player on from where a step leads; like a player, they
-    /// then walk there once more.
-    static void walk(Rehearsal& game, const Line& line) {
-        game.perform(line.command);
-        if (line.command.starts_with("go ") && game.situation().scene != line.after.scene) game.perform(line.command);
+    /// Games that agree go on alike, so a killed game has caught up once it stands where the script stood after any
+    /// line since the kill: a show that the kill left to play may carry it back to a place the script has passed.
+    [[nodiscard]] bool caughtUp(const Situation& now, std::size_t since, std::size_t line) const {
+        for (std::size_t passed = since; passed <= line; ++passed)
+            if (lines[passed].after.scene == now.scene && lines[passed].after == now) return true;
+        return false;
     }
 
     /// Commands that no longer apply fail, and are passed over.
@@ -126,9 +127,9 @@ private:
         for (const std::size_t line : plan.again) game.perform(lines[line].command);
 
         for (std::size_t line = plan.rest, astray = 0; line < lines.size(); ++line) {
-            walk(game, lines[line]);
+            game.perform(lines[line].command);
             const Situation now = game.situation();
-            if (now == lines[line].after) return true;
+            if (caughtUp(now, std::min(plan.rest, kill.line), line)) return true;
             astray = now.scene == lines[line].after.scene ? 0 : astray + (line > kill.line);
             if (astray > lostAfter) return false;
         }
