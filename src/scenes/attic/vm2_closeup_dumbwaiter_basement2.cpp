@@ -3,8 +3,8 @@
 namespace vellmoor {
 namespace {
 
-/// Freed in the attic, the car runs all the way down the shaft and settles in the cellar's hatch, with the kitchen's
-/// dishes still stacked in it. Then back up to the attic.
+/// Freed in the attic, the car runs all the way down the shaft and settles in the cellar's open hatch, behind the bar
+/// that carries the call button, with the kitchen's dishes still stacked in it. Then back up to the attic.
 class DumbwaiterDelivery : public CloseUp {
 public:
     explicit DumbwaiterDelivery(Game& game) : CloseUp(game, "vm2_closeup_dumbwaiter_basement_bg.jpg") {
@@ -25,7 +25,8 @@ private:
 
     Group& collar = maskedGroup("vm2_closeup_dumbwaiter_basement_mask.jpg");
     Image& button = collar.addImage("vm2_closeup_dumbwaiter_basement_button.png", {487, 446});
-    Group& shaft = maskedGroup("vm2_closeup_dumbwaiter_holemask.jpg");
+    // The shaft is the kitchen's, as wide, so its car fits the cellar's opening; only the bar and plate cross it.
+    Group& shaft = maskedGroup("vm2_closeup_dumbwaiter_basement_holemask.jpg");
     // Whatever happened in the kitchen, the car arrives as it left there: emptied of its downspout.
     Image& car = overlay(shaft, "vm2_closeup_dumbwaiter_kitchen_dishes.jpg", {480, -158}, true);
     Image& downspoutGone = overlay(shaft, "vm2_closeup_dumbwaiter_kitchen_pipe.jpg", {519, -179}, true);
