@@ -36,6 +36,8 @@ constexpr Vec2 atTheCrossing{400, 321};
 constexpr Vec2 standingInTheDark{315, 321};
 /// Past this the train is in the far tunnel, and its next run starts from the near one.
 constexpr double farTunnel = 760;
+/// Out of sight in the far tunnel, where a powered room first finds it: its first run starts from the near tunnel.
+constexpr Vec2 inTheFarTunnel{farTunnel + 1, 326};
 
 /// One stretch of track, run at an even speed as soon as the one before it ends.
 struct Stretch {
@@ -44,12 +46,14 @@ struct Stretch {
     Duration time;
 };
 
-/// From the near tunnel past the crossing and round the bend into the far one; then the wait in there.
-constexpr std::array fullRun{Stretch{{480, 320}, -1, 2000ms}, Stretch{{580, 316}, -3, 700ms},
-                             Stretch{{760, 302}, -7, 1300ms}, Stretch{{761, 302}, -7, 4000ms}};
-/// The same from the crossing, where it starts at once at speed.
-constexpr std::array runOn{Stretch{{480, 320}, -1, 500ms}, Stretch{{580, 316}, -3, 700ms},
-                           Stretch{{760, 302}, -7, 1300ms}, Stretch{{761, 302}, -7, 4000ms}};
+/// From the near tunnel past the crossing and round the bend into the far one; then the wait in there. The first
+/// stretch takes `fromTheTunnel`, or `fromTheCrossing` when the train starts at once at speed from where it was held.
+constexpr Duration fromTheTunnel = 2000ms;
+constexpr Duration fromTheCrossing = 500ms;
+constexpr std::array<Stretch, 4> runFrom(Duration firstStretch) {
+    return {Stretch{{480, 320}, -1, firstStretch}, Stretch{{580, 316}, -3, 700ms},
+            Stretch{{farTunnel, 302}, -7, 1300ms}, Stretch{{farTunnel + 1, 302}, -7, 4000ms}};
+}
 
 /// The second attic room, under the rafters, where Grandpa's toy train runs across a table from one papier-mache
 /// tunnel to the other. A handle in the ceiling pulls two drop doors at once: the way back to the first attic room and
@@ -200,9 +204,9 @@ private:
             playSFX("vm2_sfx_train", 0.2);
             if (x > farTunnel) {
                 placeTrain(tunnelMouth);
-                run(fullRun);
+                run(runFrom(fromTheTunnel));
             } else {
-                run(runOn);
+                run(runFrom(fromTheCrossing));
             }
         } else if (!standsAtTheCrossing) {
             playSFX("vm2_sfx_train_stop");
@@ -230,7 +234,7 @@ private:
 
     [[nodiscard]] Vec2 trainStart() const {
         if (!housePowered()) return standingInTheDark;
-        return crossingLit ? atTheCrossing : Vec2{761, 326};
+        return crossingLit ? atTheCrossing : inTheFarTunnel;
     }
 
     /// The two lamps in turn, a flash each.

@@ -123,18 +123,11 @@ TEST_F(FirstAtticBaked, EachSceneBuildsAtEveryStageLitAndDarkWithNothingMissing)
     };
     for (const int phase : {1, 2}) {
         for (std::size_t stage = 0; stage < stages.size(); ++stage) {
-            for (const char* name : {"vm2_attic1", "vm2_closeup_teddybear", "vm2_closeup_turret"}) {
-                SCOPED_TRACE(fmt::format("{} at stage {} in phase {}", name, stage, phase));
-                GameData state;
-                state.housePowerPhase = phase;
-                for (const Flags* group : stages[stage])
-                    for (bool GameData::*flag : *group) state.*flag = true;
-                story() = state;
-                EXPECT_NO_THROW({
-                    player.enter(name);
-                    player.wait(10s);
-                });
-            }
+            GameData state;
+            state.housePowerPhase = phase;
+            for (const Flags* group : stages[stage]) raise(state, {group});
+            visit(state, {"vm2_attic1", "vm2_closeup_teddybear", "vm2_closeup_turret"}, 10s,
+                  fmt::format("at stage {} in phase {}", stage, phase));
         }
     }
 }

@@ -89,7 +89,6 @@ TEST_F(TrainAndDumbwaiterBaked, EverySceneBuildsInEveryStateThatReachesItLitAndD
         {&laserOn, &keyTaken, &dumbwaiterFree},
         {&laserOn, &keyTaken, &dumbwaiterFree, &trophyPlaced},
     };
-    const char* ours[] = {"vm2_closeup_train", "vm2_closeup_dumbwaiter_attic", "vm2_closeup_dumbwaiter_basement2"};
 
     for (const int phase : {1, 2}) {
         for (std::size_t stage = 0; stage < stages.size(); ++stage) {
@@ -102,15 +101,10 @@ TEST_F(TrainAndDumbwaiterBaked, EverySceneBuildsInEveryStateThatReachesItLitAndD
                     state.attic2DoorRaised = !doorDown;
                     state.attic2HatchRaised = doorDown;
                     state.toyTrainXAtCloseUp = trainAt;
-                    for (const char* name : ours) {
-                        SCOPED_TRACE(fmt::format("{} at stage {} in phase {}, door {}, train at {}", name, stage, phase,
-                                                 doorDown ? "down" : "up", trainAt));
-                        story() = state;
-                        EXPECT_NO_THROW({
-                            player.enter(name);
-                            player.wait(9s);
-                        });
-                    }
+                    visit(state,
+                          {"vm2_closeup_train", "vm2_closeup_dumbwaiter_attic", "vm2_closeup_dumbwaiter_basement2"}, 9s,
+                          fmt::format("at stage {} in phase {}, door {}, train at {}", stage, phase,
+                                      doorDown ? "down" : "up", trainAt));
                 }
             }
         }

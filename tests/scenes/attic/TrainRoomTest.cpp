@@ -197,13 +197,8 @@ TEST_F(TrainRoomBaked, EveryStateOfTheDoorsTheLaserAndTheTrophyBuildsLitAndDarkW
             state.trophyInDumbwaiter = stage.trophy;
             state.fishFoodKeyTaken = stage.keyTaken;
             state.glassCutterTaken = stage.cutterTaken;
-            for (const char* name : {"vm2_attic2", "vm2_closeup_glasscutter"}) {
-                story() = state;
-                EXPECT_NO_THROW({
-                    player.enter(name);
-                    player.wait(9s);
-                }) << name;
-            }
+            visit(state, {"vm2_attic2", "vm2_closeup_glasscutter"}, 9s,
+                  fmt::format("{} in phase {}", stage.name, phase));
             // And each pull from there, with all that it shows.
             story() = state;
             EXPECT_NO_THROW({

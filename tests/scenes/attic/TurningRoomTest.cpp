@@ -165,15 +165,9 @@ TEST_F(TurningRoomBaked, EverySceneBuildsAtEveryStageLitAndDarkBothWaysUpWithNot
                 if (stage >= 1) raise(state, {&started});
                 if (stage >= 2) raise(state, {&opened});
                 if (stage >= 3) raise(state, {&cleared});
-                for (const char* name :
-                     {"vm2_turningroom", "vm2_closeup_shipwheel", "vm2_closeup_doorknob", "vm2_closeup_tripleslider"}) {
-                    SCOPED_TRACE(fmt::format("{} at stage {} in phase {}, way up {}", name, stage, phase, wayUp));
-                    story() = state;
-                    EXPECT_NO_THROW({
-                        player.enter(name);
-                        player.wait(3s);
-                    });
-                }
+                visit(state,
+                      {"vm2_turningroom", "vm2_closeup_shipwheel", "vm2_closeup_doorknob", "vm2_closeup_tripleslider"},
+                      3s, fmt::format("at stage {} in phase {}, way up {}", stage, phase, wayUp));
                 // A turn shows every moving part at once.
                 if (stage >= 1) {
                     story() = state;
