@@ -24,7 +24,7 @@ private:
     }
 
     Group& collar = maskedGroup("vm2_closeup_dumbwaiter_basement_mask.jpg");
-    Image& button = collar.addImage("vm2_closeup_dumbwaiter_basement_button.png", {487, 446});
+    Image& button = collar.addImage(inThisLight("vm2_closeup_dumbwaiter_basement_button.png"), {487, 446});
     // The shaft is the kitchen's, as wide, so its car fits the cellar's opening; only the bar and plate cross it.
     Group& shaft = maskedGroup("vm2_closeup_dumbwaiter_basement_holemask.jpg");
     // Whatever happened in the kitchen, the car arrives as it left there: emptied of its downspout.
