@@ -1,4 +1,4 @@
-#include "scenes/common/Place.hpp"
+#include "scenes/common/DumbwaiterRopes.hpp"
 
 namespace vellmoor {
 namespace {
@@ -8,7 +8,6 @@ namespace {
 class AtticDumbwaiter : public CloseUp {
 public:
     explicit AtticDumbwaiter(Game& game) : CloseUp(game, "vm2_closeup_dumbwaiter_attic_bg{}.jpg") {
-        rightRope.scale.x = -1;
         bracket.anchor = {0.5, 0};
         bolt.anchor = {0.46, 0.44};
         wrench.anchor = {0.86, 0.22};
@@ -21,17 +20,6 @@ public:
     }
 
 private:
-    static constexpr double ropeY = 380;
-
-    Group& rope(double x) {
-        Group& rope = ropes.addGroup();
-        rope.position = {x, ropeY};
-        // Two lengths laid end to end: jumping back by one length as they run keeps the rope seeming to run on.
-        overlay(rope, "vm2_closeup_dumbwaiter_rope.png", {0, 0}, true);
-        overlay(rope, "vm2_closeup_dumbwaiter_rope.png", {0, -487}, true);
-        return rope;
-    }
-
     /// Moves `property` there quickly and lets it spring back to where it rests, as a hard pull on a jammed rope does.
     void jolt(Node& part, double& property, double to) {
         const double rest = property;
@@ -44,10 +32,10 @@ private:
         popText(Text::dumbwaiterJammed);
         holdBusyFor(1700ms);
         playSFX("vm2_sfx_jammed_dumbwaiter");
-        jolt(leftRope, leftRope.position.y, 360);
-        jolt(rightRope, rightRope.position.y, 400);
+        jolt(ropes.left, ropes.left.position.y, 360);
+        jolt(ropes.right, ropes.right.position.y, 400);
         jolt(wheel, wheel.rotation, 20);
-        jolt(ropes, ropes.rotation, 0.4);
+        jolt(shaft, shaft.rotation, 0.4);
         jolt(assembly, assembly.rotation, 2);
     }
 
@@ -76,20 +64,11 @@ private:
         animate(assembly, 200ms).rotateTo(4);
         animate(assembly, 1300ms).after(200ms).rotateTo(0).ease(Ease::outElastic);
         animate(wheel, 1500ms).rotateTo(4 * 360).ease(Ease::inQuad);
-        for (Group* side : {&leftRope, &rightRope}) animate(*side, 600ms).yTo(808).ease(Ease::inQuad);
-        for (int run = 0; run < 3; ++run) after(600ms + run * 300ms, [this] { runRopes(); });
+        ropes.runDown(0ms);
     }
 
-    void runRopes() {
-        for (Group* side : {&leftRope, &rightRope}) {
-            side->position.y = 320;
-            animate(*side, 300ms).yTo(808);
-        }
-    }
-
-    Group& ropes = maskedGroup("vm2_closeup_dumbwaiter_attic_ropesmask.jpg");
-    Group& leftRope = rope(362);
-    Group& rightRope = rope(602);
+    Group& shaft = maskedGroup("vm2_closeup_dumbwaiter_attic_ropesmask.jpg");
+    DumbwaiterRopes ropes{*this, shaft, 362, 602};
 
     Group& housing = maskedGroup("vm2_closeup_dumbwaiter_attic_mask.jpg");
     Group& assembly = housing.addGroup({480, 156});

@@ -1,4 +1,4 @@
-#include "scenes/common/Place.hpp"
+#include "scenes/common/DumbwaiterRopes.hpp"
 #include "scenes/ground/KitchenHum.hpp"
 
 namespace vellmoor {
@@ -12,7 +12,6 @@ public:
         hearTheKitchen(*this);
         masked(emptyHook, "vm2_closeup_dumbwaiter_kitchen_hook1_mask.jpg");
         masked(bucketHook, "vm2_closeup_dumbwaiter_kitchen_hook2_mask.jpg");
-        rightRope.scale.x = -1;
 
         hotspot("shaft", sceneCentre, {850, 600}).onTap([this] {
             if (!gameData.dumbwaiterBucketHung)
@@ -26,22 +25,8 @@ public:
     }
 
 private:
-    static constexpr double ropeY = 380;
     static constexpr double carDownY = 332;
     static constexpr double carAboveY = -158;
-
-    Group& rope(double x) {
-        Group& rope = shaft.addGroup();
-        rope.position = {x, ropeY};
-        // Two lengths laid end to end: jumping back by one length as they run keeps the rope seeming to run on.
-        overlay(rope, "vm2_closeup_dumbwaiter_rope.png", {0, 0}, true);
-        overlay(rope, "vm2_closeup_dumbwaiter_rope.png", {0, -487}, true);
-        return rope;
-    }
-
-    void bothRopes(Duration time, Duration delay, double y, Ease ease) {
-        for (Group* side : {&leftRope, &rightRope}) animate(*side, time).after(delay).yTo(y).ease(ease);
-    }
 
     /// Nothing on it, the hook swings and bobs on its ropes.
     void shakeHook() {
@@ -50,8 +35,8 @@ private:
         playSFX("vm2_sfx_dumbwaiter_hook");
         animate(emptyHook, 300ms).yTo(340).ease(Ease::inQuad);
         animate(emptyHook, 600ms).after(300ms).yTo(320).ease(Ease::outBounce);
-        bothRopes(300ms, 0ms, 360, Ease::inQuad);
-        bothRopes(600ms, 300ms, ropeY, Ease::outBounce);
+        ropes.moveTo(360, 300ms, 0ms, Ease::inQuad);
+        ropes.moveTo(DumbwaiterRopes::restingY, 600ms, 300ms, Ease::outBounce);
     }
 
     /// The bucket's weight drags the hook a little down, then it is hauled up out of sight as the car runs down.
@@ -63,10 +48,9 @@ private:
         emptyHook.hide();
         bucketHook.show();
         animate(bucketHook, 800ms).after(300ms).yTo(380).ease(Ease::inOutQuad);
-        bothRopes(800ms, 300ms, 260, Ease::inOutQuad);
+        ropes.moveTo(260, 800ms, 300ms, Ease::inOutQuad);
         animate(bucketHook, 600ms).after(900ms).yTo(-400).ease(Ease::inQuad);
-        bothRopes(600ms, 900ms, 808, Ease::inQuad);
-        for (int run = 0; run < 3; ++run) after(1500ms + run * 300ms, [this] { runRopes(); });
+        ropes.runDown(900ms);
 
         // The car stands above the hatch, outside the shaft's mask, until it comes into view.
         after(1500ms, [this] { car.show(); });
@@ -74,16 +58,8 @@ private:
         animate(car, 1200ms).after(3000ms).yTo(carDownY).ease(Ease::outElastic);
     }
 
-    void runRopes() {
-        for (Group* side : {&leftRope, &rightRope}) {
-            side->position.y = 320;
-            animate(*side, 300ms).yTo(808);
-        }
-    }
-
     Group& shaft = maskedGroup("vm2_closeup_dumbwaiter_holemask.jpg");
-    Group& leftRope = rope(172);
-    Group& rightRope = rope(782);
+    DumbwaiterRopes ropes{*this, shaft, 172, 782};
     Image& shadow = overlay(shaft, "vm2_closeup_dumbwaiter_shadow.png", sceneCentre, true);
     Image& emptyHook =
         overlay(shaft, "vm2_closeup_dumbwaiter_kitchen_hook1.jpg", sceneCentre, !gameData.dumbwaiterBucketHung);
