@@ -14,15 +14,13 @@ namespace {
 class KidsRoom : public Room {
 public:
     explicit KidsRoom(Game& game) : Room(game, "vm2_kidsroom_bg{}.jpg", MapLocation::kidsRoom) {
-        const bool lit = housePowered();
-        overlay("vm2_kidsroom_comicbook1.jpg", comicBook,
-                lit && gameData.comicBookOpened && !gameData.comicMailerTaken);
-        overlay("vm2_kidsroom_comicbook2.jpg", comicBook, lit && gameData.comicBookOpened && gameData.comicMailerTaken);
-        overlay("vm2_kidsroom_dollhouseopen.jpg", {806, 489}, lit && gameData.dollHouseUnlocked);
-        Image& fullNook = overlay("vm2_kidsroom_nook1.jpg", nook, lit && panelOpen() && !gameData.toyShovelTaken);
-        overlay("vm2_kidsroom_nook2.jpg", nook, lit && panelOpen() && gameData.toyShovelTaken);
+        overlay("vm2_kidsroom_comicbook1.jpg", comicBook, gameData.comicBookOpened && !gameData.comicMailerTaken);
+        overlay("vm2_kidsroom_comicbook2.jpg", comicBook, gameData.comicBookOpened && gameData.comicMailerTaken);
+        overlay("vm2_kidsroom_dollhouseopen.jpg", {806, 489}, gameData.dollHouseUnlocked);
+        Image& fullNook = overlay("vm2_kidsroom_nook1.jpg", nook, panelOpen() && !gameData.toyShovelTaken);
+        overlay("vm2_kidsroom_nook2.jpg", nook, panelOpen() && gameData.toyShovelTaken);
         Image& panel = overlay(maskedGroup("vm2_kidsroom_mask.jpg"), "vm2_kidsroom_panel.png", {205, 147});
-        seatBear(lit);
+        seatBear();
         if (robotHides()) hideRobot();
         addHotspots();
         if (purpleBearSeated() && firstTime(gameData.kidsRoomPanelOpen)) slideOpen(panel, fullNook);
@@ -46,11 +44,11 @@ private:
                !gameData.kidsRoomHidingRobotFound && gameData.shrunkenKeyTaken;
     }
 
-    void seatBear(bool lit) {
+    void seatBear() {
         static constexpr std::array<std::string_view, teddy::colourCount> bears{
             "vm2_kidsroom_whitebear.jpg", "vm2_kidsroom_bluebear.jpg", "vm2_kidsroom_redbear.jpg",
             "vm2_kidsroom_purplebear.jpg"};
-        overlay(bears.at(gameData.teddyBearColor), {162, 52}, lit && gameData.teddyBearOnShelf);
+        overlay(bears.at(gameData.teddyBearColor), {162, 52}, gameData.teddyBearOnShelf);
     }
 
     /// It peeks over the far side of the bed, and only what rises above the quilt is seen.

@@ -1,8 +1,11 @@
+#include "scenes/common/TeddyBear.hpp"
 #include "scenes/upper/UpperScenes.hpp"
 #include "support/AreaPlayer.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace vellmoor {
 namespace {
@@ -97,6 +100,27 @@ TEST_F(UpperFloor, TheKidsRoomHatchSlidesOpenInTheDarkOnlyOnce) {
     // Back again, the nook stands open and nothing waits.
     player.wait(100ms);
     EXPECT_FALSE(player.game().engine.busy);
+}
+
+TEST_F(UpperFloor, TheKidsRoomShowsWhatHasBeenDoneInItWithTheLampsOut) {
+    const std::pair<Flags, const char*> stages[] = {
+        {{&GameData::comicBookOpened}, "vm2_kidsroom_comicbook1"},
+        {{&GameData::comicBookOpened, &GameData::comicMailerTaken}, "vm2_kidsroom_comicbook2"},
+        {{&GameData::dollHouseUnlocked}, "vm2_kidsroom_dollhouseopen"},
+        {{&GameData::teddyBearOnShelf}, "vm2_kidsroom_purplebear"},
+        {{&GameData::teddyBearOnShelf, &GameData::kidsRoomPanelOpen, &GameData::toyShovelTaken}, "vm2_kidsroom_nook2"},
+    };
+    for (const auto& [flags, picture] : stages) {
+        SCOPED_TRACE(picture);
+        GameData state;
+        state.housePowerPhase = 2;
+        state.teddyBearColor = teddy::purple;
+        raise(state, {&flags});
+        story() = state;
+        player.enter("vm2_kidsroom");
+        const std::vector<std::string> shown = FakePlatform::picturesIn(player.game().engine.stage.frame());
+        EXPECT_TRUE(std::ranges::any_of(shown, [&](const std::string& name) { return name.starts_with(picture); }));
+    }
 }
 
 TEST_F(UpperFloor, TheBedroomDoorsLeadOnAndTheFanWinsOverTheClosetDoorsTop) {
