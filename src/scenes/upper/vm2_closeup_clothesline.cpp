@@ -28,9 +28,18 @@ private:
         for (const double x : pieces) strand.addImage("vm2_closeup_clothesline_line.jpg", {x, 0}).anchor = {0, 0.5};
     }
 
+    /// Each strand comes up from the far pole to the top or the bottom of the pulley: into the groove of the wheel's
+    /// rim once it is on, or else onto the bare axle, over which the loop hangs.
     void showPulley(bool fitted) {
         wheel.show(fitted);
         arm.show(fitted);
+        aim(upper, fitted ? Vec2{685, 110} : Vec2{685, 238});
+        aim(lower, fitted ? Vec2{685, 400} : Vec2{685, 272});
+    }
+
+    static void aim(Group& strand, Vec2 meets) { strand.rotation = (meets - strand.position).angle(); }
+    static Vec2 along(const Group& strand, double distance) {
+        return strand.position + Vec2{distance, 0}.rotated(strand.rotation);
     }
 
     void tap() {
@@ -58,25 +67,20 @@ private:
         animate(pedal, winding).rotateTo(720).ease(Ease::inOutQuad);
         animate(sock, winding).moveTo({450, 500}).ease(Ease::inOutQuad);
         animate(sock, 3000ms).rotateTo(0).after(1000ms).ease(Ease::outElastic);
-        animate(upper, winding).moveTo({-980, 898}).ease(Ease::inOutQuad);
-        animate(lower, winding).moveTo({-73, 718}).ease(Ease::inOutQuad).holdingBusy().then([this] {
+        animate(upper, winding).moveTo(along(upper, -975)).ease(Ease::inOutQuad);
+        animate(lower, winding).moveTo(along(lower, 880)).ease(Ease::inOutQuad).holdingBusy().then([this] {
             leave(vm2_balcony);
         });
     }
 
     Group& line = maskedGroup("vm2_closeup_clothesline_mask2.jpg");
-    Group& upper = rotated(line.addGroup({-100, 478}), -25.7);
-    Group& lower = rotated(line.addGroup({-890, 1045}), -22);
+    Group& upper = line.addGroup({-100, 478});
+    Group& lower = line.addGroup({-890, 1045});
     Group& wheel = maskedGroup("vm2_closeup_clothesline_mask1.jpg").addGroup({685, 255});
     Group& arm = addGroup({685, 255});
     Image& pedal = overlay(arm, "vm2_closeup_clothesline_pedal.png", {-25, 60}, true);
     /// Out of sight below the picture, at the line's far end, until the line comes in.
     Image& sock = overlay("vm2_closeup_clothesline_sock.png", {-200, 780}, true);
-
-    static Group& rotated(Group& group, double degrees) {
-        group.rotation = degrees;
-        return group;
-    }
 };
 
 } // namespace
