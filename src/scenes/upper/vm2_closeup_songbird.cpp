@@ -26,8 +26,12 @@ private:
     /// A whole number of milliseconds from `shortest` to `longest`, drawn afresh each time.
     Duration anyTime(int shortest, int longest) { return Duration{engine.random.between(shortest, longest)}; }
 
+    /// The lid follows the eye, which tips up with the head as the bird sings.
     void pose(Image& shown) {
         for (Image* each : {&resting, &singing, &headTurned}) each->show(each == &shown);
+        const bool tippedUp = &shown == &singing;
+        eyelid.position = tippedUp ? Vec2{177, -190} : eyeAtRest;
+        eyelid.rotation = tippedUp ? -8 : 0;
     }
 
     void breathe() {
@@ -119,6 +123,7 @@ private:
         live();
     }
 
+    static constexpr Vec2 eyeAtRest{181, -187};
     static constexpr std::array<Vec2, 4> perches{{{400, 318}, {404, 320}, {408, 322}, {412, 324}}};
 
     Director habits{engine};
@@ -130,7 +135,7 @@ private:
     Image& headTurned =
         masked(overlay(bird, "vm2_closeup_songbird_bird3.jpg", {}), "vm2_closeup_songbird_bird3_mask.jpg");
     Group& eyelids = bird.addGroup();
-    Image& eyelid = overlay(eyelids, "vm2_closeup_songbird_blink.png", {181, -187}, true);
+    Image& eyelid = overlay(eyelids, "vm2_closeup_songbird_blink.png", eyeAtRest, true);
 };
 
 } // namespace
