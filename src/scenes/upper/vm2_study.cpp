@@ -23,10 +23,11 @@ public:
 private:
     static constexpr Vec2 monitor{420, 330};
     static constexpr Vec2 camera{376, 440};
-    static constexpr Vec2 wallpaper{721, 253};
+    static constexpr Vec2 door{862, 282};
+    static constexpr Vec2 wallpaper{662, 253};
 
     void addHotspots() {
-        hotspot("door", {986, 280}, {250, 500}).onTap([this] { tapDoor(); });
+        hotspot("door", door, {240, 430}).onTap([this] { tapDoor(); });
         exit("window", {60, 190}, {250, 370}, {vm2_outsidewindow});
         if (!gameData.shellGameCoinTaken) zoomIn("shellGame", {100, 450}, {250, 150}, vm2_closeup_shellgame);
         if (housePowered())
@@ -38,7 +39,7 @@ private:
         hotspot("camera", camera, {100, 100}).onTap([this] {
             if (!gameData.instantCameraTaken) leave(vm2_closeup_polaroid, zoomAndFade(camera));
         });
-        if (gameData.projectorFilmLoaded) hotspot("wallpaper", wallpaper, {280, 400}).onTap([this] { tapWallpaper(); });
+        if (gameData.projectorFilmLoaded) hotspot("wallpaper", wallpaper, {200, 400}).onTap([this] { tapWallpaper(); });
     }
 
     void tapDoor() {
@@ -71,7 +72,7 @@ private:
 
     Image& curtains = overlay("vm2_study_curtains.png", {90, 192}, true);
     Image& scanLine = addScreen();
-    Image& closedDoor = overlay("vm2_study_doorclosed.jpg", {1015, 266}, !gameData.studyDoorUnlocked);
+    Image& closedDoor = overlay("vm2_study_doorclosed.jpg", door, !gameData.studyDoorUnlocked);
 };
 
 } // namespace
