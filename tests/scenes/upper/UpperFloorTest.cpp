@@ -1,3 +1,4 @@
+#include "satchel/SatchelScenes.hpp"
 #include "scenes/common/TeddyBear.hpp"
 #include "scenes/upper/UpperScenes.hpp"
 #include "support/AreaPlayer.hpp"
@@ -26,6 +27,18 @@ protected:
 class UpperFloorBaked : BakedAssets, public UpperFloor {
 protected:
     UpperFloorBaked() : UpperFloor(&disk) {}
+};
+
+/// The floor with the satchel's tools, on the real pictures.
+class UpperFloorWithGuide : BakedAssets, public AreaPlayer {
+protected:
+    UpperFloorWithGuide() : AreaPlayer(withGuide, {SceneId::tolk, SceneId::mainmenu}, &disk) {}
+
+private:
+    static void withGuide(SceneCatalogue& scenes) {
+        addUpperScenes(scenes);
+        addSatchelScenes(scenes);
+    }
 };
 
 TEST_F(UpperFloor, EachWayOffTheLandingLeadsOnWithItsOwnSound) {
@@ -233,6 +246,28 @@ std::vector<const Image*> clouds(const Group& group) {
             std::ranges::copy(clouds(*inner), std::back_inserter(found));
     }
     return found;
+}
+
+TEST_F(UpperFloorWithGuide, TheGuideShowsHowEachPuzzleOfTheFloorIsSetRight) {
+    for (const Hint step : {Hint::solveBowlingShoes, Hint::solveMedicineCabinet, Hint::solveGlowTiles}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        player.arrange([step](Game& game) {
+            for (int row = 1; row < static_cast<int>(step); ++row) game.saved.markHintDone(Hint{row});
+            // No wait after the hint read before.
+            game.saved.hintTimeRemaining = 0ms;
+        });
+        player.enter("vm2_landing");
+        player.settle();
+        EXPECT_NO_THROW({
+            player.tap("satchel");
+            player.wait(300ms);
+            player.tap("hint");
+            player.settle();
+            player.tap("showSolution");
+            player.wait(1s);
+        });
+        EXPECT_TRUE(player.heard("sfx_click"));
+    }
 }
 
 TEST_F(UpperFloorBaked, TheBalconyBuildsWithItsCloseUpsInEveryStateOfRopeAndLineLitAndDark) {
