@@ -7,10 +7,16 @@
 
 namespace vellmoor {
 
+/// The slot machine takes two old coins, either first; with both in, its lamps chase and its handle is free.
+struct SlotCoins {
+    static constexpr int toPlay = 2;
+    static constexpr bool allIn(int coins) { return coins >= toPlay; }
+};
+
 /// The slot machine's lamps: each coin lights its own five of the ten.
 struct SlotLamps {
-    static constexpr int count = 10;
     static constexpr int perCoin = 5;
+    static constexpr int count = SlotCoins::toPlay * perCoin;
     /// Lamps are numbered from 1; the first coin lights 1 to 5, the second 6 to 10.
     static constexpr bool litBy(int coins, int lamp) { return lamp <= coins * perCoin; }
     static constexpr int firstOf(int coin) { return (coin - 1) * perCoin + 1; }

@@ -133,8 +133,8 @@ private:
         return image;
     }
 
-    std::array<Image*, 8> addStarGlows() {
-        std::array<Image*, 8> glows{};
+    std::array<Image*, brimStars.size()> addStarGlows() {
+        std::array<Image*, brimStars.size()> glows{};
         for (std::size_t star = 0; star < brimStars.size(); ++star)
             glows.at(star) = &overlay("vm2_closeup_hat1_starglow.png", brimStars.at(star));
         return glows;
@@ -142,10 +142,10 @@ private:
 
     Image& bunny = overlay("vm2_closeup_hat1_bunny.jpg", {498, 192}, gameData.hatBunnyAppeared);
     Image& emptyPaws = overlay("vm2_closeup_hat1_screwdriver.jpg", {498, 342},
-                               gameData.hatBunnyAppeared&& gameData.bunnyScrewdriverTaken);
+                               (gameData.hatBunnyAppeared && gameData.bunnyScrewdriverTaken));
     Image& wandGlow = overlay(powered("vm2_closeup_hat1_wandglow{}.jpg"), {478, 203});
     Image& wand = overlay("vm2_closeup_hat1_wand.jpg", wandAtRest);
-    std::array<Image*, 8> starGlows = addStarGlows();
+    std::array<Image*, brimStars.size()> starGlows = addStarGlows();
     /// What is in here shows only where it rises out of the hat's opening.
     Group& inside = maskedGroup("vm2_closeup_hat1_hatmask.jpg");
     Image& rising = standingOn(overlay(inside, "vm2_closeup_hat1_bunnyup.jpg", {}, true), {480, 800});

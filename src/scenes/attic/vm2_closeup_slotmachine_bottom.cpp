@@ -1,4 +1,5 @@
 #include "engine/Sprite.hpp"
+#include "scenes/attic/SlotMachine.hpp"
 #include "scenes/common/Place.hpp"
 
 namespace vellmoor {
@@ -21,7 +22,7 @@ public:
             if (takeItem(gameData.coinBucketTaken, invBucketOfCoins, Text::bucketOfCoinsTaken)) emptyTray.show();
         });
         // The winning pull leads only here, so the first arrival with both coins in is the payout's.
-        if (gameData.slotMachineCoins == 2 && !gameData.slotMachinePaidOut) {
+        if (SlotCoins::allIn(gameData.slotMachineCoins) && !gameData.slotMachinePaidOut) {
             remember(gameData.slotMachinePaidOut);
             after(1000ms, [this] { pour(); }).holdingBusy();
         }
@@ -29,7 +30,7 @@ public:
 
 private:
     [[nodiscard]] bool bucketFull() const {
-        return gameData.slotMachineCoins == 2 && gameData.slotMachinePaidOut && !gameData.coinBucketTaken;
+        return SlotCoins::allIn(gameData.slotMachineCoins) && gameData.slotMachinePaidOut && !gameData.coinBucketTaken;
     }
 
     /// Coins are seen only between the chute's mouth and the bucket's rim.

@@ -27,7 +27,7 @@ public:
         hotspot("coinSlot", {270, 120}, {340, 250}).onTap([this] { tapCoinSlot(); });
         hotspot("handle", {900, 320}, {240, 726}).onTap([this] { tapHandle(); });
         atCleanUp([this] { lampChase.cancelAll(); });
-        if (gameData.slotMachineCoins == 2) startTheChase();
+        if (SlotCoins::allIn(gameData.slotMachineCoins)) startTheChase();
     }
 
 private:
@@ -46,7 +46,7 @@ private:
 
     /// With both coins in, the slot answers nothing at all.
     void tapCoinSlot() {
-        if (gameData.slotMachineCoins >= 2) return;
+        if (SlotCoins::allIn(gameData.slotMachineCoins)) return;
         if (isSelected(invOldCoin1)) putIn(invOldCoin1);
         else if (isSelected(invOldCoin2)) putIn(invOldCoin2);
         else describeOrRefuse(Text::slotMachineNeedsCoins);
@@ -69,7 +69,7 @@ private:
         for (int step = 0; step < SlotLamps::perCoin; ++step)
             animate(lamp(first + step), 100ms).fadeTo(1).after(1200ms + step * 100ms);
         after(1700ms, [this, number] {
-            if (number == 2) startTheChase();
+            if (SlotCoins::allIn(number)) startTheChase();
         }).holdingBusy();
     }
 
@@ -98,7 +98,7 @@ private:
     }
 
     void tapHandle() {
-        if (gameData.slotMachineCoins < 2) return jiggle();
+        if (!SlotCoins::allIn(gameData.slotMachineCoins)) return jiggle();
         markHintDone(Hint::playSlotMachine);
         pull();
     }

@@ -1,3 +1,4 @@
+#include "scenes/attic/SlotMachine.hpp"
 #include "scenes/common/Place.hpp"
 
 namespace vellmoor {
@@ -28,7 +29,7 @@ private:
         const int coins = gameData.slotMachineCoins;
         const bool paidOut = gameData.slotMachinePaidOut;
         overlay("vm2_gameroom_lights1.jpg", {179, 182}, coins == 1 && !paidOut);
-        overlay("vm2_gameroom_lights2.jpg", {179, 182}, coins == 2 && !paidOut);
+        overlay("vm2_gameroom_lights2.jpg", {179, 182}, SlotCoins::allIn(coins) && !paidOut);
         overlay("vm2_gameroom_bucket1.jpg", {186, 274}, housePowered() && !paidOut);
         overlay("vm2_gameroom_bucket2.jpg", {186, 274}, housePowered() && paidOut && !gameData.coinBucketTaken);
     }
