@@ -12,8 +12,7 @@ public:
     explicit Balcony(Game& game) : Room(game, "vm2_balcony_bg{}.jpg", MapLocation::balcony) {
         hear(crickets, 0.2);
         hear(balconyBirds, 0.4, 1000ms, 4000ms);
-        // A dark night hides the rope against the wall, though it still holds.
-        overlay("vm2_balcony_handkerchief.jpg", {293, 381}, housePowered() && gameData.handkerchiefRopeTied);
+        overlay("vm2_balcony_handkerchief.jpg", {293, 381}, gameData.handkerchiefRopeTied);
         overlay("vm2_balcony_wheel.jpg", {857, 91}, gameData.clotheslinePulleyFitted);
         addClouds(*this, {.mask = "vm2_balcony_cloudmask.jpg", .x = 680, .y = 350});
         Image& sock = overlay("vm2_balcony_sock.png", {803, 248}, reeledInSock());

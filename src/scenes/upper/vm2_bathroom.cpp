@@ -9,19 +9,17 @@ namespace {
 class Bathroom : public Room {
 public:
     explicit Bathroom(Game& game) : Room(game, "vm2_bathroom_bg{}.jpg", MapLocation::bathroom) {
-        const bool lit = housePowered();
         const bool solved = gameData.medicineCabinetSolved;
         const bool raised = gameData.bathtubRaised;
-        overlay("vm2_bathroom_pencil.jpg", {167, 269}, lit && !gameData.toothbrushPencilTaken);
-        Image& emptyAlcove = overlay("vm2_bathroom_tubblock2.jpg", {722, 416}, lit && solved);
+        overlay("vm2_bathroom_pencil.jpg", {167, 269}, !gameData.toothbrushPencilTaken);
+        Image& emptyAlcove = overlay("vm2_bathroom_tubblock2.jpg", {722, 416}, solved);
         Group& alcove = maskedGroup("vm2_bathroom_tubgroupmask.jpg");
-        Image& tub = masked(overlay(alcove, "vm2_bathroom_tub.jpg", raised ? tubUp : tubDown, lit && solved),
+        Image& tub = masked(overlay(alcove, "vm2_bathroom_tub.jpg", raised ? tubUp : tubDown, solved),
                             "vm2_bathroom_tubmask.jpg");
         Image& wrench = overlay(alcove, "vm2_bathroom_wrench.jpg", raised ? wrenchUp : wrenchDown,
-                                lit && solved && raised && !gameData.tubNookWrenchTaken);
-        Image& pistons = overlay("vm2_bathroom_tubblock.png", {675, 553}, lit && solved && raised);
-        Image& openCabinet =
-            overlay("vm2_bathroom_cabinetopen.jpg", {300, 135}, lit && gameData.medicineCabinetDoorOpen);
+                                solved && raised && !gameData.tubNookWrenchTaken);
+        Image& pistons = overlay("vm2_bathroom_tubblock.png", {675, 553}, solved && raised);
+        Image& openCabinet = overlay("vm2_bathroom_cabinetopen.jpg", {300, 135}, gameData.medicineCabinetDoorOpen);
         addHotspots(openCabinet);
         if (solved && firstTime(gameData.bathtubRaised)) raise({emptyAlcove, tub, wrench, pistons});
     }

@@ -18,13 +18,13 @@ public:
         const bool stringHangs = !gameData.fanPullStringTaken;
         if (!lit) stillString = &overlay("vm2_masterbedroom_pullstringdark.jpg", {578, 111}, stringHangs);
         if (lit && stringHangs) swingingString = &addImage("vm2_masterbedroom_pullstring1.png", {585, 95});
-        if (lit) showTheBed();
+        showTheBed();
         addHotspots();
         if (lit) startFan();
     }
 
 private:
-    /// What only the lamplight shows: the stickers on the mattress, its slit, and the tub risen beyond the door.
+    /// The stickers on the mattress, its slit, and the tub risen beyond the door.
     void showTheBed() {
         overlay("vm2_masterbedroom_stickers.jpg", {469, 364}, !gameData.mattressStickersTaken);
         overlay("vm2_masterbedroom_tear1.jpg", {504, 338}, gameData.mattressSlit && !gameData.garageOpenerTaken);

@@ -11,8 +11,8 @@ class WalkInCloset : public Room {
 public:
     explicit WalkInCloset(Game& game) : Room(game, "vm2_walkincloset_bg{}.jpg", MapLocation::walkInCloset) {
         const bool lit = housePowered();
-        if (lit && !gameData.bowlingShoesSolved) setOutShoes();
-        overlay("vm2_walkincloset_shoes_solved.jpg", {487, 191}, lit && gameData.bowlingShoesSolved);
+        if (!gameData.bowlingShoesSolved) setOutShoes();
+        overlay("vm2_walkincloset_shoes_solved.jpg", {487, 191}, gameData.bowlingShoesSolved);
         overlay("vm2_walkincloset_doorknob.jpg", {435, 203},
                 gameData.bowlingShoesSolved && !gameData.glassDoorknobTaken);
         addHotspots(lit);

@@ -115,22 +115,40 @@ TEST_F(UpperFloor, TheKidsRoomHatchSlidesOpenInTheDarkOnlyOnce) {
     EXPECT_FALSE(player.game().engine.busy);
 }
 
-TEST_F(UpperFloor, TheKidsRoomShowsWhatHasBeenDoneInItWithTheLampsOut) {
-    const std::pair<Flags, const char*> stages[] = {
-        {{&GameData::comicBookOpened}, "vm2_kidsroom_comicbook1"},
-        {{&GameData::comicBookOpened, &GameData::comicMailerTaken}, "vm2_kidsroom_comicbook2"},
-        {{&GameData::dollHouseUnlocked}, "vm2_kidsroom_dollhouseopen"},
-        {{&GameData::teddyBearOnShelf}, "vm2_kidsroom_purplebear"},
-        {{&GameData::teddyBearOnShelf, &GameData::kidsRoomPanelOpen, &GameData::toyShovelTaken}, "vm2_kidsroom_nook2"},
+TEST_F(UpperFloor, EachRoomShowsWhatHasBeenDoneInItWithTheLampsOut) {
+    struct Stage {
+        const char* room;
+        Flags flags;
+        const char* picture;
     };
-    for (const auto& [flags, picture] : stages) {
+    const Stage stages[] = {
+        {"vm2_kidsroom", {&GameData::comicBookOpened}, "vm2_kidsroom_comicbook1"},
+        {"vm2_kidsroom", {&GameData::comicBookOpened, &GameData::comicMailerTaken}, "vm2_kidsroom_comicbook2"},
+        {"vm2_kidsroom", {&GameData::dollHouseUnlocked}, "vm2_kidsroom_dollhouseopen"},
+        {"vm2_kidsroom", {&GameData::teddyBearOnShelf}, "vm2_kidsroom_purplebear"},
+        {"vm2_kidsroom",
+         {&GameData::teddyBearOnShelf, &GameData::kidsRoomPanelOpen, &GameData::toyShovelTaken},
+         "vm2_kidsroom_nook2"},
+        {"vm2_balcony", {&GameData::handkerchiefRopeTied}, "vm2_balcony_handkerchief"},
+        {"vm2_masterbedroom", {}, "vm2_masterbedroom_stickers"},
+        {"vm2_masterbedroom", {&GameData::mattressSlit}, "vm2_masterbedroom_tear1"},
+        {"vm2_masterbedroom",
+         {&GameData::medicineCabinetSolved, &GameData::bathtubRaised},
+         "vm2_masterbedroom_raisedtub"},
+        {"vm2_walkincloset", {}, "vm2_walkincloset_s1"},
+        {"vm2_walkincloset", {&GameData::bowlingShoesSolved}, "vm2_walkincloset_shoes_solved"},
+        {"vm2_bathroom", {}, "vm2_bathroom_pencil"},
+        {"vm2_bathroom", {&GameData::medicineCabinetDoorOpen}, "vm2_bathroom_cabinetopen"},
+        {"vm2_bathroom", {&GameData::medicineCabinetSolved, &GameData::bathtubRaised}, "vm2_bathroom_tubblock"},
+    };
+    for (const auto& [room, flags, picture] : stages) {
         SCOPED_TRACE(picture);
         GameData state;
         state.housePowerPhase = 2;
         state.teddyBearColor = teddy::purple;
         raise(state, {&flags});
         story() = state;
-        player.enter("vm2_kidsroom");
+        player.enter(room);
         const std::vector<std::string> shown = FakePlatform::picturesIn(player.game().engine.stage.frame());
         EXPECT_TRUE(std::ranges::any_of(shown, [&](const std::string& name) { return name.starts_with(picture); }));
     }
