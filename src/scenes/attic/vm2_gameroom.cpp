@@ -28,6 +28,8 @@ private:
     void showTheSlotMachine() {
         const int coins = gameData.slotMachineCoins;
         const bool paidOut = gameData.slotMachinePaidOut;
+        // The reels stay on the line that paid out.
+        overlay("vm2_gameroom_reels.jpg", {138, 206}, paidOut);
         overlay("vm2_gameroom_lights1.jpg", {179, 182}, coins == 1 && !paidOut);
         overlay("vm2_gameroom_lights2.jpg", {179, 182}, SlotCoins::allIn(coins) && !paidOut);
         overlay("vm2_gameroom_bucket1.jpg", {186, 274}, housePowered() && !paidOut);

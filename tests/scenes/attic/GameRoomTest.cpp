@@ -128,7 +128,7 @@ TEST_F(GameRoom, TheSlotMachineOpensItsHeadUntilThePayoutThenItsTrayUntilTheBuck
     }
 }
 
-TEST_F(GameRoom, TheLampsShowInBothLightsAndTheBucketOnlyUnderTheLamps) {
+TEST_F(GameRoom, TheLampsAndReelsShowInBothLightsAndTheBucketOnlyUnderTheLamps) {
     struct Case {
         int phase;
         int coins;
@@ -163,6 +163,8 @@ TEST_F(GameRoom, TheLampsShowInBothLightsAndTheBucketOnlyUnderTheLamps) {
             EXPECT_EQ(shows(fmt::format("vm2_gameroom_{}", bucket)),
                       state.bucket && std::string_view(state.bucket) == bucket)
                 << bucket;
+        // Once they have paid out, the reels keep the winning line in either light.
+        EXPECT_EQ(shows("vm2_gameroom_reels"), state.paidOut);
     }
 }
 
