@@ -245,16 +245,10 @@ TEST_F(GameRoomBaked, EverySceneBuildsInEveryStateLitAndDarkWithNothingMissing) 
             for (const bool bucketTaken : {false, true}) {
                 if (bucketTaken && stage < 3) continue;
                 state.coinBucketTaken = bucketTaken;
-                for (const char* name : {"vm2_gameroom", "vm2_closeup_ballreturn", "vm2_closeup_billiardballs",
-                                         "vm2_closeup_slotmachine_top", "vm2_closeup_slotmachine_bottom"}) {
-                    SCOPED_TRACE(
-                        fmt::format("{} at stage {} in phase {}, bucket taken {}", name, stage, phase, bucketTaken));
-                    story() = state;
-                    EXPECT_NO_THROW({
-                        player.enter(name);
-                        player.wait(7s);
-                    });
-                }
+                visit(state,
+                      {"vm2_gameroom", "vm2_closeup_ballreturn", "vm2_closeup_billiardballs",
+                       "vm2_closeup_slotmachine_top", "vm2_closeup_slotmachine_bottom"},
+                      7s, fmt::format("at stage {} in phase {}, bucket taken {}", stage, phase, bucketTaken));
             }
         }
     }

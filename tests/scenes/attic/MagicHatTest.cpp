@@ -24,17 +24,11 @@ TEST_F(MagicHatBaked, BothViewsBuildAtEveryStepOfTheTrickLitAndDarkWithNothingMi
     };
     for (const int phase : {1, 2}) {
         for (std::size_t step = 0; step < steps.size(); ++step) {
-            for (const char* name : {"vm2_closeup_hat1", "vm2_closeup_hat2"}) {
-                SCOPED_TRACE(fmt::format("{} at step {} in phase {}", name, step, phase));
-                GameData state;
-                state.housePowerPhase = phase;
-                for (bool GameData::*flag : steps[step]) state.*flag = true;
-                story() = state;
-                EXPECT_NO_THROW({
-                    player.enter(name);
-                    player.wait(4s);
-                });
-            }
+            GameData state;
+            state.housePowerPhase = phase;
+            for (bool GameData::*flag : steps[step]) state.*flag = true;
+            visit(state, {"vm2_closeup_hat1", "vm2_closeup_hat2"}, 4s,
+                  fmt::format("at step {} in phase {}", step, phase));
         }
     }
 }
