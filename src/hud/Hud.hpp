@@ -109,7 +109,8 @@ private:
     void openJournal();
     void openTool(SceneId scene, Transition transition);
     void closeItemView();
-    void goToMainMenu();
+    /// Tells whether the main menu is coming.
+    bool goToMainMenu();
 
     Game& game;
     Group& layer;

@@ -63,22 +63,27 @@ void Hud::selectItem(Item item) {
 void Hud::tapMenu() {
     if (!buttons->menu.isInPlace()) return; // Still sliding in, or already on its way out.
     game.sound.playSFX("sfx_button");
+    if (!game.stagehand.hasItemView()) {
+        if (goToMainMenu()) changeHUDfromGameToMenu();
+        return;
+    }
     changeHUDfromGameToMenu();
-    if (!game.stagehand.hasItemView()) return goToMainMenu();
 
     // The controls are gone by now, so this request must not be lost to whatever else holds the lock by then.
     game.stagehand.hideInventoryPop();
     const auto leaveWhenFree = [this] {
         if (game.engine.busy) return;
         waitForLock.cancel();
-        goToMainMenu();
+        if (!goToMainMenu()) changeHUDtoGame();
     };
     director.after(450ms, [this, leaveWhenFree] { waitForLock = director.eachFrame(leaveWhenFree); }).holdingBusy();
 }
 
-void Hud::goToMainMenu() {
-    game.stagehand.leaveFor(SceneId::mainmenu, fadeToColor(black));
+bool Hud::goToMainMenu() {
+    // A refused change stops nothing: the place's loops go on, and so do the controls.
+    if (!game.stagehand.leaveFor(SceneId::mainmenu, fadeToColor(black))) return false;
     game.sound.stopLoopsAndAmbience();
+    return true;
 }
 
 void Hud::tapBack() {

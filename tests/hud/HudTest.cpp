@@ -119,6 +119,20 @@ TEST_F(HudTest, TheMenuButtonStopsEveryLoopSoThatEachCanStartAgain) {
     EXPECT_THAT(machine.started, ElementsAre("crickets.wav", "generator.wav", "sfx_button.wav", "crickets.wav"));
 }
 
+TEST_F(HudTest, AMenuThatIsRefusedStopsNothingAndTakesNoControlAway) {
+    // The stand-in menu leaves the controls out, and a change to the scene on show is refused.
+    play("enter mainmenu");
+    game().sound.playLoopingSFX("crickets");
+    play("tap menu\n wait 2500\n expect scene mainmenu");
+    EXPECT_TRUE(game().engine.audio.isPlaying(3));
+    EXPECT_TRUE(canTap("menu") && canTap("satchel"));
+
+    // Over a view, the controls have gone before the change is asked for, and come back.
+    play("give invStickerAlbum\n select invStickerAlbum\n settle\n tap menu\n settle\n expect view none");
+    EXPECT_TRUE(game().engine.audio.isPlaying(3));
+    EXPECT_TRUE(canTap("menu") && canTap("satchel"));
+}
+
 TEST_F(HudTest, WrongItemsAreNamedAndAnsweredInTurn) {
     play("give invOldCoin2\n select invOldCoin2");
     for (const char* answer : {"The old coin seems to have no effect.", "The old coin won’t work here.",
