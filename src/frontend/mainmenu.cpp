@@ -12,13 +12,13 @@ constexpr ButtonLook instructionsLook{"instructions", "instructions_btn_up.png",
 constexpr ButtonLook otherGamesLook{"otherGames", "og_btn_up.png", "og_btn_over.png", Ui::otherGames};
 
 /// The music of each phase of the story. Where there are three tracks, they come in one of three orders.
-std::vector<int> playlistOf(int storyPhase, Random& random) {
+std::vector<int> playlistOf(StoryPhase phase, Random& random) {
     using Orders = std::vector<std::vector<int>>;
     const Orders grounds{{3, 2, 1}, {1, 3, 2}, {2, 1, 3}};
     const std::array<Orders, UserSettings::lastStoryPhase> phases{
         grounds,    Orders{{4, 5, 10}, {10, 4, 5}, {5, 10, 4}}, grounds, Orders{{6}}, Orders{{7}}, Orders{{1, 2, 3}},
         Orders{{8}}};
-    return random.pick(phases.at(storyPhase - 1));
+    return random.pick(phases.at(static_cast<int>(phase) - 1));
 }
 
 /// The bulldozer waits before the house. The first visit of a run brings the buttons in one after another.
@@ -96,17 +96,16 @@ private:
     }
 
     void continueGame() {
-        constexpr int lastPhaseBeforeTimeTravel = 3;
         const SceneId room = game.stagehand.rememberedRoom();
         const bool isInLab = room == vm2_lab1 || room == vm2_lab2;
 
-        game.music.playMusic(playlistOf(settings.storyPhase, engine.random));
+        game.music.playMusic(playlistOf(storyPhase(), engine.random));
         // Once Grandpa has the deed, the walk is over: only the closing scenes are left to see.
         if (game.saved.gameData.deedGivenToGrandpa) return leave(vm2_ending7, fadeToColor());
 
-        if (settings.storyPhase != UserSettings::lastStoryPhase) hud.changeHUDtoGame();
-        if (isInLab && settings.storyPhase <= lastPhaseBeforeTimeTravel)
-            game.music.startQuietly(settings.musicVolume / 2);
+        if (storyPhase() != StoryPhase::closing) hud.changeHUDtoGame();
+        // The lab keeps its music hushed until the machine has first gone back in time.
+        if (isInLab && storyPhase() < StoryPhase::oldHouse) game.music.startQuietly(settings.musicVolume / 2);
         leave(room, fadeToColor());
     }
 

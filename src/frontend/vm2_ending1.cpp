@@ -44,8 +44,7 @@ public:
         describe("machineTop", {350, 225}, {90, 140}, Text::crashedTimeMachine);
 
         game.music.playMusic({1, 2, 3});
-        game.saved.userSettings.storyPhase = 6;
-        game.saved.saveUserSettings();
+        beginStoryPhase(StoryPhase::crashLanded);
     }
 
 private:

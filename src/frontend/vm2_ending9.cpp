@@ -28,8 +28,7 @@ public:
         if (game.isEnglish()) paper.addImage("vm2_ending9_paper_en.jpg");
         else printFrontPage();
 
-        game.saved.userSettings.storyPhase = UserSettings::lastStoryPhase;
-        game.saved.saveUserSettings();
+        beginStoryPhase(StoryPhase::closing);
         after(500ms, [this] { spinIn(); }).holdingBusy();
     }
 

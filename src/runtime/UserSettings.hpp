@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/MapLocation.hpp"
+#include "runtime/Phases.hpp"
 #include "text/Language.hpp"
 
 #include <string>
@@ -9,7 +10,7 @@ namespace vellmoor {
 
 /// The player's preferences and place in the game, in the order of the lines of "userdata.txt".
 struct UserSettings {
-    static constexpr int lastStoryPhase = 7;
+    static constexpr int lastStoryPhase = static_cast<int>(StoryPhase::closing);
 
     bool gameStarted = false; ///< The opening story has been seen, so the main menu offers Continue.
     double musicVolume = 0.7;
@@ -17,7 +18,7 @@ struct UserSettings {
     std::string rememberedRoom{"vm2_frontyard1"};
     Language language = english;
     int currentJournalPage = 1; ///< A position among the unlocked pages, from 1.
-    int storyPhase = 1;         ///< From 1; chooses the music on Continue.
+    int storyPhase = 1;         ///< A `StoryPhase`, by its number.
     MapLocation currentMapLocation = MapLocation::frontYard1;
     std::string spareUserSetting = "nil";
 

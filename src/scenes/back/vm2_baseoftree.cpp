@@ -61,7 +61,7 @@ private:
     static constexpr Vec2 ballSpot{770, 510};
     static constexpr Vec2 starterRest{158, 428};
 
-    [[nodiscard]] bool hasBulldozer() const { return game.saved.userSettings.storyPhase >= 2; }
+    [[nodiscard]] bool hasBulldozer() const { return storyPhase() >= StoryPhase::lightsOut; }
     [[nodiscard]] bool ballLiesBare() const { return gameData.treeLeavesBlownAway && !gameData.bowlingBallTaken; }
 
     void addHotspots() {

@@ -82,8 +82,8 @@ private:
 
     void giveAlarmClock() {
         useUp(invAlarmClock, Hint::giveAlarmClock, gameData.alarmClockGivenToGrandpa);
-        remember(gameData.housePowerPhase, 2);
-        beginStoryPhase(2);
+        remember(gameData.housePowerPhase, houseDark);
+        beginStoryPhase(StoryPhase::lightsOut);
         talk(vm2_closeup_grandpa6);
     }
 
@@ -99,16 +99,11 @@ private:
 
     void goOutside() {
         game.music.fadeInBGMusic();
-        if (gameData.newFuseFitted && game.saved.userSettings.storyPhase == 2) {
+        if (gameData.newFuseFitted && storyPhase() == StoryPhase::lightsOut) {
             game.music.playMusic({2, 3, 1});
-            beginStoryPhase(3);
+            beginStoryPhase(StoryPhase::fuseFitted);
         }
         leave(vm2_outsidelab);
-    }
-
-    void beginStoryPhase(int phase) {
-        game.saved.userSettings.storyPhase = phase;
-        game.saved.saveUserSettings();
     }
 };
 

@@ -19,7 +19,7 @@ public:
         lamps = {&overlay("vm2_outsidelab_light1.jpg", {49, 369}, housePowered()),
                  &overlay("vm2_outsidelab_light2.jpg", {443, 355}, housePowered()),
                  &overlay("vm2_outsidelab_light3.jpg", {543, 149}, housePowered())};
-        overlay("vm2_outsidelab_bulldozer.png", {946, 299}, game.saved.userSettings.storyPhase >= 2);
+        overlay("vm2_outsidelab_bulldozer.png", {946, 299}, storyPhase() >= StoryPhase::lightsOut);
 
         if (!gameData.labDoorUnlocked) describe("lab", {350, 250}, {700, 530}, Text::labFront);
         hotspot("door", doorSpot, {200, 250}).onTap([this] { tapDoor(); });

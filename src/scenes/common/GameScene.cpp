@@ -26,6 +26,13 @@ GameScene::Action GameScene::onceShown(Action change) {
     };
 }
 
+StoryPhase GameScene::storyPhase() const { return StoryPhase{game.saved.userSettings.storyPhase}; }
+
+void GameScene::beginStoryPhase(StoryPhase phase) {
+    game.saved.userSettings.storyPhase = static_cast<int>(phase);
+    game.saved.saveUserSettings();
+}
+
 void GameScene::useItem(Item item, Text description, const Action& action) {
     useItem(
         item, [this, description] { popText(description); }, action);

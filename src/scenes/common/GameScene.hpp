@@ -3,6 +3,7 @@
 #include "engine/Engine.hpp"
 #include "hud/Hud.hpp"
 #include "runtime/GameData.hpp"
+#include "runtime/Phases.hpp"
 #include "runtime/Soundscape.hpp"
 #include "text/Hint.hpp"
 #include "text/Ui.hpp"
@@ -54,7 +55,10 @@ public:
     /// purpose: a one-time show's flag that only its end may set, or a state set at a show's end that a later visit
     /// finishes. A game killed during the show plays it again.
     Action onceShown(Action change);
-    [[nodiscard]] bool housePowered() const { return gameData.housePowerPhase == 1; }
+    [[nodiscard]] bool housePowered() const { return gameData.housePowerPhase == houseLit; }
+    [[nodiscard]] StoryPhase storyPhase() const;
+    /// Moves the story on to `phase`, which is saved with the settings at once.
+    void beginStoryPhase(StoryPhase phase);
 
     // Items.
 

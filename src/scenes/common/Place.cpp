@@ -20,7 +20,7 @@ std::string darkTwinOf(std::string_view picture) { return std::string(picture).i
 Place::Background Place::backgroundFor(std::string_view pattern, Game& game) {
     std::string name = withPowerPhase(pattern, game);
     if (name.ends_with("2.jpg")) return {std::move(name), true};
-    if (game.saved.gameData.housePowerPhase == 2)
+    if (game.saved.gameData.housePowerPhase == houseDark)
         if (std::string twin = darkTwinOf(name); game.engine.graphics.picture(twin)) return {std::move(twin), true};
     return {std::move(name), false};
 }

@@ -91,7 +91,7 @@ private:
     void restorePower() {
         // A power cut that the player never saw must not be shown now: it would leave the house dark for good.
         if (gameData.alarmClockGivenToGrandpa) remember(gameData.frontYardLightsOutShown);
-        remember(gameData.housePowerPhase, 1);
+        remember(gameData.housePowerPhase, houseLit);
 
         switchLights(true);
         after(3700ms, [this] {
@@ -101,7 +101,7 @@ private:
     }
 
     void cutPower() {
-        remember(gameData.housePowerPhase, 2);
+        remember(gameData.housePowerPhase, houseDark);
 
         switchLights(false);
         after(3200ms, [this] { game.music.playMusic({4, 5, 10}); });

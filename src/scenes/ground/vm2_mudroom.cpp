@@ -26,7 +26,7 @@ private:
 
     /// Only the lit room shows the door open; in the dark it is the same shape whether it is open or not.
     static std::string backgroundFor(const GameData& story) {
-        if (story.housePowerPhase == 2) return "vm2_mudroom_bg2.jpg";
+        if (story.housePowerPhase == houseDark) return "vm2_mudroom_bg2.jpg";
         return story.mudroomBackDoorOpen ? "vm2_mudroom_bg1a.jpg" : "vm2_mudroom_bg1.jpg";
     }
 

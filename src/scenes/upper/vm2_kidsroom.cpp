@@ -40,7 +40,7 @@ private:
 
     /// The robot comes here once the shrunken key is out of the cellar, and leaves for good when the power is cut.
     [[nodiscard]] bool robotHides() const {
-        return game.saved.userSettings.storyPhase == 1 && !gameData.alarmClockGivenToGrandpa &&
+        return storyPhase() == StoryPhase::arrival && !gameData.alarmClockGivenToGrandpa &&
                !gameData.kidsRoomHidingRobotFound && gameData.shrunkenKeyTaken;
     }
 
