@@ -4,6 +4,13 @@
 
 namespace vellmoor {
 
-void addOldHouseScenes([[maybe_unused]] SceneCatalogue& scenes) {}
+SceneMaker makeOldFrontOfHouse;
+SceneMaker makeAddressPlates;
+
+void addOldHouseScenes(SceneCatalogue& scenes) {
+    using enum SceneId;
+    scenes.add(vm2_vm1_frontofhouse, makeOldFrontOfHouse);
+    scenes.add(vm2_vm1_closeup_address, makeAddressPlates);
+}
 
 } // namespace vellmoor

@@ -1,0 +1,65 @@
+#include "scenes/common/Place.hpp"
+
+namespace vellmoor {
+namespace {
+
+/// The house on the stormy night of 1999, where Grandpa's machine has come down on the lawn. The door stays shut
+/// until its house numbers are put right; the machine takes the player home once the deed is found.
+class OldFrontOfHouse : public Room {
+public:
+    explicit OldFrontOfHouse(Game& game) : Room(game, "vm2_vm1_frontofhouse_bg.jpg", MapLocation::oldFrontOfHouse) {
+        hear(crickets, 0.4);
+        overlay("vm2_vm1_frontofhouse_plates.jpg", {52, 266}, gameData.oldFrontDoorOpen);
+        lightning.alpha = 0;
+        addHotspots();
+        flashLater();
+        // Whatever the radio upstairs was playing, the front of the house is where the old house's music belongs.
+        beginStoryPhase(StoryPhase::oldHouse);
+    }
+
+private:
+    void addHotspots() {
+        door.onTap([this] {
+            if (gameData.oldFrontDoorOpen) go({vm2_vm1_foyer, fade, "vm2_sfx_stone_footsteps"});
+            else go({vm2_vm1_closeup_address, fade, "vm2_sfx_stone_footsteps"});
+        });
+        describe("sky", {880, 70}, {340, 240}, Text::stormySky);
+        describe("windows", {545, 112}, {160, 240}, Text::oldHouseWindows);
+        describe("flowerBed", {60, 520}, {300, 200}, Text::oldFlowerBed);
+        // The machine leans a little towards the porch, so the area narrows along its top.
+        Rectangle& machine = hotspot("machine", {640, 430}, {450, 410});
+        machine.corners.topLeft = {150, 0};
+        machine.onTap([this] { tapMachine(); });
+        // He stands in front of the machine's feet.
+        describe("gnome", {462, 570}, {90, 110}, Text::youngGnome);
+    }
+
+    void tapMachine() {
+        if (!gameData.deedTaken) return popText(Text::notWithoutDeed);
+        markHintDone(Hint::returnToPresent);
+        hud.changeHUDfromGameToMenu();
+        leave(vm2_timevortex2, noEffect);
+    }
+
+    /// A flash every three to five seconds: a flicker, a pause, the full glare, and the dark coming back.
+    void flashLater() {
+        const Duration pause = random.between(3000, 5000) * 1ms;
+        const double peak = random.between(60, 80) / 100.0;
+        whileAlive.animate(lightning, 10ms).fadeTo(peak).after(pause).then([this] {
+            playSFX("vm2_vm1_sfx_lightning1a");
+        });
+        whileAlive.animate(lightning, 10ms).fadeTo(0).after(pause + 100ms);
+        whileAlive.animate(lightning, 10ms).fadeTo(1).after(pause + 200ms);
+        whileAlive.animate(lightning, 300ms).fadeTo(0).after(pause + 400ms).then([this] { flashLater(); });
+    }
+
+    Random& random = engine.random;
+    Image& lightning = overlay("vm2_vm1_frontofhouse_lightning.jpg", sceneCentre, true);
+    Image& door = touchableOverlay("door", "vm2_vm1_frontofhouse_door_open.jpg", {218, 177}, gameData.oldFrontDoorOpen);
+};
+
+} // namespace
+
+std::unique_ptr<Scene> makeOldFrontOfHouse(Game& game) { return std::make_unique<OldFrontOfHouse>(game); }
+
+} // namespace vellmoor
