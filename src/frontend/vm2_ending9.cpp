@@ -35,13 +35,15 @@ public:
 private:
     void printFrontPage() {
         paper.addImage("vm2_ending9_paper.jpg");
-        Label& headline = print(inCapitals(game.texts()[Text::newspaperHeadline]), 80, {0, -142});
+        Label& headline = print(inCapitals(game.texts()[Text::newspaperHeadline]), 80, {0, -142}, 900);
         headline.scale.x = 0.8;
-        print(game.texts()[Text::newspaperCaption], 24, {-240, 290});
+        // Set where the English page prints its caption, in lines short enough to end before the Continue button,
+        // which stands on the paper just to its right.
+        print(game.texts()[Text::newspaperCaption], 24, {-312, 290}, 320);
     }
 
-    Label& print(std::string_view text, double size, Vec2 bottomCentre) {
-        Label& label = paper.addLabel(text, {game.myFont(), size, 900, Align::centre}, bottomCentre);
+    Label& print(std::string_view text, double size, Vec2 bottomCentre, double lineWidth) {
+        Label& label = paper.addLabel(text, {game.myFont(), size, lineWidth, Align::centre}, bottomCentre);
         label.anchor = {0.5, 1};
         label.tint = printersInk;
         label.rotation = -2;
