@@ -1,6 +1,5 @@
 #include "engine/Emitter.hpp"
 #include "frontend/YearCounter.hpp"
-#include "hud/Game.hpp"
 #include "scenes/common/GameScene.hpp"
 
 namespace vellmoor {
@@ -78,7 +77,7 @@ private:
     static constexpr Vec2 counterInPlace{480, 550};
 
     void buildDrums() {
-        const counter::Drums drums = trip.drums(game.engine.system.localTime().year);
+        const counter::Drums drums = trip.drums(engine.system.localTime().year);
         for (std::size_t place = 0; place < drums.size(); ++place) {
             Group& drum = drumWindow.addGroup({counter::drumX[place], counter::rest});
             drum.name = "yearDrum";
@@ -144,8 +143,8 @@ private:
 
     void handOver() {
         if (trip.startsTheOldHouseMusic) {
-            game.music.fadeInBGMusic();
-            game.music.playMusic({6});
+            fadeInBGMusic();
+            playMusic({6});
         }
         hud.changeHUDtoGame();
         leave(trip.arrival);

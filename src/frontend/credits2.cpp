@@ -16,7 +16,7 @@ public:
         add<PictureButton>({480, 580 + game.screen.yShift}, *this, optionsLook).onPress([this] {
             leave(options, slideRight);
         });
-        game.music.playMusic({9});
+        playMusic({9});
     }
 
 private:

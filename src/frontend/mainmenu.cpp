@@ -42,7 +42,7 @@ public:
         addLink("discord", 260, 2000ms, options);
 
         game.music.bgMusicHasBeenSilenced = false; // The lab's hush stays in the lab.
-        game.music.playMusic({9});
+        playMusic({9});
         hud.changeHUDfromGameToMenu();
     }
 
@@ -86,7 +86,7 @@ private:
     /// as it was being reset, goes first: a new game starts from nothing.
     void start() {
         game.resetGame();
-        game.music.playMusic({1});
+        playMusic({1});
         animate(controls, 500ms).fadeTo(0);
         animate(backdrop, 2800ms).rotateTo(30).scaleTo(8).moveTo({-340, 540}).after(500ms);
 
@@ -99,7 +99,7 @@ private:
         const SceneId room = game.stagehand.rememberedRoom();
         const bool isInLab = room == vm2_lab1 || room == vm2_lab2;
 
-        game.music.playMusic(playlistOf(storyPhase(), engine.random));
+        playMusic(playlistOf(storyPhase(), engine.random));
         // Once Grandpa has the deed, the walk is over: only the closing scenes are left to see.
         if (game.saved.gameData.deedGivenToGrandpa) return leave(vm2_ending7, fadeToColor());
 

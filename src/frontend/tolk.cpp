@@ -1,4 +1,3 @@
-#include "hud/Game.hpp"
 #include "scenes/common/GameScene.hpp"
 
 namespace vellmoor {
@@ -34,7 +33,7 @@ private:
     }
 
     void showTitle() {
-        game.music.playMusic({9});
+        playMusic({9});
         leave(title);
     }
 

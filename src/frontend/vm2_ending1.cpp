@@ -1,5 +1,4 @@
 #include "engine/Emitter.hpp"
-#include "hud/Game.hpp"
 #include "scenes/common/Effects.hpp"
 #include "scenes/common/Place.hpp"
 
@@ -43,7 +42,7 @@ public:
                                                                               .bottomLeft = {-40, -200}};
         describe("machineTop", {350, 225}, {90, 140}, Text::crashedTimeMachine);
 
-        game.music.playMusic({1, 2, 3});
+        playMusic({1, 2, 3});
         beginStoryPhase(StoryPhase::crashLanded);
     }
 

@@ -1,4 +1,3 @@
-#include "hud/Game.hpp"
 #include "scenes/common/Place.hpp"
 
 namespace vellmoor {

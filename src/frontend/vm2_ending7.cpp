@@ -1,5 +1,4 @@
 #include "frontend/ClosingScene.hpp"
-#include "hud/Game.hpp"
 
 namespace vellmoor {
 namespace {
@@ -14,7 +13,7 @@ public:
 
 private:
     void goOn() override {
-        game.music.playMusic({8});
+        playMusic({8});
         leave(vm2_ending8);
     }
 

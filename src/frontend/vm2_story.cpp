@@ -82,7 +82,7 @@ private:
         cancelAnimationsOf(scanLine);
         animate(cover, 400ms).fadeTo(1);
         stopLoopingSFX(tvStatic);
-        game.music.fadeOutBGMusic();
+        fadeOutBGMusic();
         playSFX("vm2_sfx_intro_transition");
         after(6000ms, [this] {
             game.saved.userSettings.gameStarted = true;

@@ -81,6 +81,24 @@ TEST_F(MenusTest, ContinuePlaysTheMusicOfTheStoryPhaseAndHalvesItInTheLab) {
     }
 }
 
+TEST_F(MenusTest, TheLabHushesTheMusicToHalfThePlayersVolumeUntilTheWayOut) {
+    machine.soundLength = 60s;
+    player.arrange([](Game& game) {
+        game.saved.userSettings.musicVolume = 0.6;
+        GameData& story = game.saved.gameData;
+        story.labDoorUnlocked = story.labDoorSlidOpen = story.grandpaFirstTalkSeen = true;
+        game.music.playMusic({3});
+    });
+    player.enter("vm2_outsidelab");
+    tapAndSettle("door");
+    EXPECT_EQ(player.sceneName(), "vm2_lab1");
+    EXPECT_DOUBLE_EQ(machine.volumes[musicChannel], 0.3);
+
+    tapAndSettle("wayBack");
+    EXPECT_EQ(player.sceneName(), "vm2_outsidelab");
+    EXPECT_DOUBLE_EQ(machine.volumes[musicChannel], 0.6);
+}
+
 TEST_F(MenusTest, AKnobKeepsItsGripAndStopsAtTheEndsOfItsTrack) {
     player.enter("options");
     drag({900, 208}, {668.5, 300});

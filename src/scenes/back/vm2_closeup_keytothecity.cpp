@@ -1,4 +1,3 @@
-#include "hud/Game.hpp"
 #include "scenes/common/Place.hpp"
 
 namespace vellmoor {
@@ -8,8 +7,8 @@ namespace {
 class KeyToTheCity : public CloseUp {
 public:
     explicit KeyToTheCity(Game& game)
-        : CloseUp(game, game.saved.gameData.cityKeyShrunk ? "vm2_closeup_keytothecity_bg2.jpg"
-                                                          : "vm2_closeup_keytothecity_bg1.jpg") {
+        : CloseUp(game, storyOf(game).cityKeyShrunk ? "vm2_closeup_keytothecity_bg2.jpg"
+                                                    : "vm2_closeup_keytothecity_bg1.jpg") {
         if (!gameData.cityKeyShrunk) describe("bigKey", sceneCentre, sceneArtSize, Text::keyToTheCity);
         Image& keyGone =
             touchableOverlay("littleKey", "vm2_closeup_keytothecity_key.jpg", {480, 515}, gameData.shrunkenKeyTaken);

@@ -1,4 +1,3 @@
-#include "hud/Game.hpp"
 #include "scenes/back/BackSounds.hpp"
 #include "scenes/back/WeldingGrandpa.hpp"
 #include "scenes/common/Place.hpp"
@@ -98,9 +97,9 @@ private:
     }
 
     void goOutside() {
-        game.music.fadeInBGMusic();
+        fadeInBGMusic();
         if (gameData.newFuseFitted && storyPhase() == StoryPhase::lightsOut) {
-            game.music.playMusic({2, 3, 1});
+            playMusic({2, 3, 1});
             beginStoryPhase(StoryPhase::fuseFitted);
         }
         leave(vm2_outsidelab);

@@ -1,4 +1,3 @@
-#include "hud/Game.hpp"
 #include "scenes/back/BackSounds.hpp"
 #include "scenes/common/Place.hpp"
 
@@ -43,7 +42,7 @@ private:
 
     void tapDoor() {
         if (!gameData.labDoorUnlocked) return leave(vm2_closeup_fingerprintscanner, zoomAndFade(doorSpot));
-        game.music.fadeOutBGMusic(game.saved.userSettings.musicVolume / 2);
+        fadeOutBGMusic(0.5);
         leave(vm2_lab1);
     }
 

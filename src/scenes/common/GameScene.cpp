@@ -73,6 +73,12 @@ void GameScene::playLoopingSFX(std::string_view name, double factor) { game.soun
 
 void GameScene::stopLoopingSFX(std::string_view name) { game.sound.stopLoopingSFX(name); }
 
+void GameScene::playMusic(std::vector<int> tracks) { game.music.playMusic(std::move(tracks)); }
+
+void GameScene::fadeOutBGMusic(double share) { game.music.fadeOutBGMusic(share * game.saved.userSettings.musicVolume); }
+
+void GameScene::fadeInBGMusic() { game.music.fadeInBGMusic(); }
+
 void GameScene::loopWhileAlive(std::string_view name, double factor) {
     playLoopingSFX(name, factor);
     if (soundscape) soundscape->loops.push_back({std::string(name), factor});

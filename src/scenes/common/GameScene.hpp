@@ -104,6 +104,16 @@ public:
     void playLoopingSFX(std::string_view name, double factor = 1);
     void stopLoopingSFX(std::string_view name);
 
+    // Music, by the numbers of its tracks, "game1.mp3" to "game10.mp3". A list plays round and round; the music goes
+    // on from scene to scene until another list is asked for.
+
+    /// The old list fades out and the new one in. Asking for the list that is playing changes nothing.
+    void playMusic(std::vector<int> tracks);
+    /// The present track plays on at `share` of the player's music volume, and those after it stay as quiet, until
+    /// `fadeInBGMusic`.
+    void fadeOutBGMusic(double share = 0);
+    void fadeInBGMusic();
+
 private:
     Soundscape& heard() { return soundscape ? *soundscape : soundscape.emplace(); }
     void comeIn() final;

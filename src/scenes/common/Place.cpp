@@ -25,6 +25,8 @@ Place::Background Place::backgroundFor(std::string_view pattern, Game& game) {
     return {std::move(name), false};
 }
 
+const GameData& Place::storyOf(const Game& game) { return game.saved.gameData; }
+
 Place::Place(Game& game, std::string_view backgroundName) : Place(game, backgroundFor(backgroundName, game)) {}
 
 Place::Place(Game& game, const Background& chosen) : Place(game, chosen.picture, chosen.dark) {}

@@ -52,6 +52,9 @@ protected:
     /// its dark twin in the power cut, where it has one.
     Place(Game& game, std::string_view backgroundName);
 
+    /// For a place whose background the story chooses before the place is built.
+    static const GameData& storyOf(const Game& game);
+
     /// Overlays made from now on are their dark twins.
     bool isDark;
 

@@ -1,4 +1,3 @@
-#include "hud/Game.hpp"
 #include "scenes/common/Effects.hpp"
 #include "scenes/common/Place.hpp"
 
@@ -56,8 +55,8 @@ private:
 
     void beginPlay() {
         hud.changeHUDtoGame();
-        game.music.fadeInBGMusic();
-        game.music.playMusic({3, 2, 1});
+        fadeInBGMusic();
+        playMusic({3, 2, 1});
     }
 };
 

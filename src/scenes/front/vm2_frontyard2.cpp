@@ -1,4 +1,3 @@
-#include "hud/Game.hpp"
 #include "scenes/common/Effects.hpp"
 #include "scenes/common/Place.hpp"
 
@@ -104,7 +103,7 @@ private:
         remember(gameData.housePowerPhase, houseDark);
 
         switchLights(false);
-        after(3200ms, [this] { game.music.playMusic({4, 5, 10}); });
+        after(3200ms, [this] { playMusic({4, 5, 10}); });
         after(3700ms, [this] {
             hud.changeHUDfromGameToMenu();
             leave(vm2_closeup_grandpa3);

@@ -1,4 +1,3 @@
-#include "hud/Game.hpp"
 #include "scenes/common/GaragePower.hpp"
 #include "scenes/common/Place.hpp"
 
@@ -9,8 +8,7 @@ namespace {
 class Garage : public Room {
 public:
     explicit Garage(Game& game)
-        : Room(game, garageHasPower(game.saved.gameData) ? "vm2_garage_bg1.jpg" : "vm2_garage_bg2.jpg",
-               MapLocation::garage) {
+        : Room(game, garageHasPower(storyOf(game)) ? "vm2_garage_bg1.jpg" : "vm2_garage_bg2.jpg", MapLocation::garage) {
         hear(crickets, 0.2);
         overlay("vm2_garage_powercell.jpg", {169, 473}, gameData.craneGameWon && !gameData.laserPowerCellTaken);
 

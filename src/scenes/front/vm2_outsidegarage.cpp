@@ -1,5 +1,4 @@
 #include "engine/Snapshot.hpp"
-#include "hud/Game.hpp"
 #include "scenes/common/Effects.hpp"
 #include "scenes/common/GarageDoor.hpp"
 #include "scenes/common/Place.hpp"
@@ -15,7 +14,7 @@ namespace {
 class OutsideGarage : public Room, public GarageDoor {
 public:
     explicit OutsideGarage(Game& game)
-        : Room(game, game.saved.gameData.garageOnCarPower ? "vm2_outsidegarage_bg1.jpg" : "vm2_outsidegarage_bg{}.jpg",
+        : Room(game, storyOf(game).garageOnCarPower ? "vm2_outsidegarage_bg1.jpg" : "vm2_outsidegarage_bg{}.jpg",
                MapLocation::outsideGarage) {
         hear(crickets, 0.3);
         if (gameData.garageOnCarPower && firstTime(gameData.garagePowerUpShown)) flickerOn();

@@ -1,4 +1,3 @@
-#include "hud/Game.hpp"
 #include "scenes/common/Place.hpp"
 #include "scenes/ground/DrumPanel.hpp"
 
@@ -11,7 +10,7 @@ namespace {
 /// washing machine, boots and coats, and a tuft of dust under the bench.
 class MudRoom : public Room {
 public:
-    explicit MudRoom(Game& game) : Room(game, backgroundFor(game.saved.gameData), MapLocation::mudRoom) {
+    explicit MudRoom(Game& game) : Room(game, backgroundFor(storyOf(game)), MapLocation::mudRoom) {
         if (housePowered() && !gameData.mudroomBackDoorOpen) drawDrums();
         Image& bunnies = masked(overlay("vm2_mudroom_dustbunnies.jpg", bunniesSpot, !gameData.dustBunniesTaken),
                                 "vm2_mudroom_dustbunniesmask.jpg");

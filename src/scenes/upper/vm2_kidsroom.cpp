@@ -1,4 +1,3 @@
-#include "hud/Game.hpp"
 #include "scenes/common/HidingRobot.hpp"
 #include "scenes/common/Place.hpp"
 #include "scenes/common/TeddyBear.hpp"
