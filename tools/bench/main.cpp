@@ -50,19 +50,19 @@ public:
     double frame() { return frame(engine); }
 
     void measureScenes(std::string_view only) {
-        // Every frame is reckoned against the cheapest thing that fills the screen, drawn in this same run, so that
-        // the figures hold on a busy machine too.
-        const double floor = percentile(fullScreenPicture(), 0.5);
-        fmt::print("one picture over the whole screen: {:.2f} ms a frame\n\n", floor);
-        fmt::print("{:<44}{:>10}{:>10}{:>10}{:>10}{:>10}\n", "scene", "open ms", "frame ms", "99% ms", "frame x",
-                   "99% x");
+        // Every frame is reckoned against the cheapest thing that fills the screen, drawn in this same run just before
+        // the scene, so that the figures hold on a machine whose load comes and goes.
+        fmt::print("{:<44}{:>10}{:>10}{:>10}{:>10}{:>10}{:>10}\n", "scene", "open ms", "frame ms", "99% ms", "floor ms",
+                   "frame x", "99% x");
         std::vector<SceneTimes> scenes;
-        std::vector<double> allFrames;
+        std::vector<double> allFrames, floors;
         // A player always passes the main menu first, and with it the start of the lettering.
         open(SceneId::mainmenu);
         for (int step = 0; step < 120; ++step) frame();
         for (const SceneId scene : allScenes().built()) {
             if (nameOf(scene).find(only) == std::string_view::npos) continue;
+            const double floor = percentile(fullScreenPicture(30), 0.5);
+            floors.push_back(floor);
             open(firstRoom);
             waitForTransition();
             // A player leaves a room that is on the screen, its pictures long read: they are not the opening's.
@@ -78,22 +78,24 @@ public:
             frames.erase(firstSight);
 
             const SceneTimes times{std::string(nameOf(scene)), opening, percentile(frames, 0.5),
-                                   percentile(frames, 0.99)};
-            fmt::print("{:<44}{:>10.1f}{:>10.1f}{:>10.1f}{:>10.2f}{:>10.2f}\n", nameOf(scene), opening, times.median,
-                       times.slow, times.median / floor, times.slow / floor);
+                                   percentile(frames, 0.99), floor};
+            fmt::print("{:<44}{:>10.1f}{:>10.1f}{:>10.1f}{:>10.2f}{:>10.2f}{:>10.2f}\n", nameOf(scene), opening,
+                       times.median, times.slow, floor, times.median / floor, times.slow / floor);
             scenes.push_back(times);
             allFrames.insert(allFrames.end(), frames.begin(), frames.end());
         }
         if (scenes.empty()) throw std::runtime_error("no scene has such a name");
+        fmt::print("\none picture over the whole screen: median {:.2f} ms a frame, from {:.2f} to {:.2f} ms\n",
+                   percentile(floors, 0.5), percentile(floors, 0), percentile(floors, 1));
         std::vector<double> openings;
         for (const SceneTimes& times : scenes) openings.push_back(times.opening);
         fmt::print("\nopening a scene: median {:.1f} ms, slowest {:.1f} ms\n", percentile(openings, 0.5),
                    percentile(openings, 1));
         fmt::print("a frame, transitions included: median {:.1f} ms, 99th percentile {:.1f} ms\n",
                    percentile(allFrames, 0.5), percentile(allFrames, 0.99));
-        printWorst("99th-percentile frames", scenes, &SceneTimes::slow, floor);
-        printWorst("median frames", scenes, &SceneTimes::median, floor);
-        printWorst("openings", scenes, &SceneTimes::opening, 0);
+        printWorst("99th-percentile frames", scenes, &SceneTimes::slow, true);
+        printWorst("median frames", scenes, &SceneTimes::median, true);
+        printWorst("openings", scenes, &SceneTimes::opening, false);
     }
 
     void measureEngine() {
@@ -156,27 +158,31 @@ private:
     struct SceneTimes {
         std::string scene;
         double opening = 0, median = 0, slow = 0;
+        /// One full-screen picture's frame, measured just before.
+        double floor = 0;
     };
 
-    /// The ten scenes that do worst by one measure; `floor`, if it is not 0, is what the measure is a multiple of.
+    /// The ten scenes that do worst by one measure, as a multiple of the floor or else in milliseconds.
     static void printWorst(std::string_view what, std::vector<SceneTimes> scenes, double SceneTimes::*measure,
-                           double floor) {
-        std::ranges::sort(scenes, std::greater(), measure);
+                           bool againstFloor) {
+        const auto score = [&](const SceneTimes& times) {
+            return againstFloor ? times.*measure / times.floor : times.*measure;
+        };
+        std::ranges::sort(scenes, std::greater(), score);
         scenes.resize(std::min<std::size_t>(scenes.size(), 10));
         fmt::print("\nthe slowest {}:\n", what);
         for (const SceneTimes& times : scenes) {
-            if (floor > 0)
-                fmt::print("  {:<44}{:>8.1f} ms{:>8.2f} x\n", times.scene, times.*measure, times.*measure / floor);
+            if (againstFloor) fmt::print("  {:<44}{:>8.1f} ms{:>8.2f} x\n", times.scene, times.*measure, score(times));
             else fmt::print("  {:<44}{:>8.1f} ms\n", times.scene, times.*measure);
         }
     }
 
-    std::vector<double> fullScreenPicture() {
+    std::vector<double> fullScreenPicture(std::size_t count = 120) {
         Engine bare{machine.platform(), 1};
         const Vec2 screen = machine.device().size;
         bare.stage.root.addImage("vm2_frontyard1_bg1.jpg", screen / 2, screen);
         // Drawn every time, although it does not change.
-        return framesOf(bare, true);
+        return framesOf(bare, true, count);
     }
 
     double frame(Engine& world, bool afresh = false) {
@@ -188,9 +194,9 @@ private:
     }
 
     /// After a few frames to load the pictures.
-    std::vector<double> framesOf(Engine& world, bool afresh = false) {
+    std::vector<double> framesOf(Engine& world, bool afresh = false, std::size_t count = 120) {
         for (int i = 0; i < 10; ++i) frame(world, afresh);
-        std::vector<double> frames(120);
+        std::vector<double> frames(count);
         std::ranges::generate(frames, [&] { return frame(world, afresh); });
         return frames;
     }
