@@ -8,6 +8,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
+#include <ranges>
 #include <thread>
 
 namespace vellmoor {
@@ -72,6 +73,18 @@ std::size_t sameLayers(std::span<const Quad> frame, std::span<const Quad> other)
     const auto [differs, _] = std::ranges::mismatch(
         frame, other, [](const Quad& quad, const Quad& before) { return quad == before && !quad.isAlive(); });
     return static_cast<std::size_t>(differs - frame.begin());
+}
+
+/// How many of the last layers of two frames are the same and look it, leaving out the first `bottom` of `frame`. Only
+/// those above the last that screens what is beneath count: drawn apart onto a transparent ground and laid over it,
+/// a screen would not darken what lies beneath it as drawn there.
+std::size_t sameLayersAbove(std::span<const Quad> frame, std::span<const Quad> other, std::size_t bottom) {
+    const auto [differs, _] =
+        std::ranges::mismatch(frame.subspan(bottom) | std::views::reverse, other | std::views::reverse,
+                              [](const Quad& quad, const Quad& before) {
+                                  return quad == before && !quad.isAlive() && quad.blend != Blend::screen;
+                              });
+    return static_cast<std::size_t>(differs - (frame.subspan(bottom) | std::views::reverse).begin());
 }
 
 /// Whether a plain fill covers the whole stage, so that it has no edge to blur.
@@ -317,32 +330,77 @@ bool Renderer::showEnlarged(const DrawList& frame, Vec2 size, const Pass& pass) 
     return true;
 }
 
-void Renderer::drawOver(const DrawList& frame, const Pass& pass, Kept& kept) {
+void Renderer::drawOver(const DrawList& frame, const Pass& pass, Kept& kept, float clearAlpha) {
     const std::size_t steady = sameLayers(frame, kept.last);
-    // A layer that changed is never shown from the picture again. Layers that have stayed as they are for two frames
+    const std::size_t steadyAbove = sameLayersAbove(frame, kept.last, steady);
+    // A layer that changed is never shown from a picture again. Layers that have stayed as they are for two frames
     // are likely to stay so: they are drawn into it, once.
     if (kept.stillCount > steady) kept.stillCount = 0;
-    else if (steady > kept.stillCount && kept.lastSteady >= steady) keepStill(frame, steady, pass, kept);
+    else if (steady > kept.stillCount && kept.lastSteady >= steady) keepStill(frame, steady, pass, kept, clearAlpha);
+    if (kept.aboveCount > steadyAbove) kept.aboveCount = 0;
+    else if (steadyAbove > kept.aboveCount && kept.lastSteadyAbove >= steadyAbove)
+        keepAbove(frame, steadyAbove, pass, kept);
 
     bindTarget(pass.target);
     if (kept.stillCount > 0) {
         clearAround(pass.target);
         copy(*kept.still, pass.target, GL_NEAREST);
     } else {
-        glClearColor(0, 0, 0, 1);
+        glClearColor(0, 0, 0, clearAlpha);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    drawQuads(std::span(frame).subspan(kept.stillCount), pass);
+    drawQuads(std::span(frame).subspan(kept.stillCount, frame.size() - kept.stillCount - kept.aboveCount), pass);
+    if (kept.aboveCount > 0) drawAbove(pass, kept);
     kept.lastSteady = steady;
+    kept.lastSteadyAbove = steadyAbove;
     kept.last = frame;
 }
 
-void Renderer::keepStill(const DrawList& frame, std::size_t count, const Pass& pass, Kept& kept) {
+void Renderer::keepStill(const DrawList& frame, std::size_t count, const Pass& pass, Kept& kept, float clearAlpha) {
     const Vec2 pixels = pass.target.viewport.size();
     if (!kept.still || kept.still->size() != pixels)
         kept.still = std::make_unique<TargetTexture>(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
-    drawPass(std::span(frame).first(count), {{kept.still->framebuffer(), {{}, pixels}}, pass.toClip, pass.scale}, 1);
+    drawPass(std::span(frame).first(count), {{kept.still->framebuffer(), {{}, pixels}}, pass.toClip, pass.scale},
+             clearAlpha);
     kept.stillCount = count;
+}
+
+void Renderer::keepAbove(const DrawList& frame, std::size_t count, const Pass& pass, Kept& kept) {
+    const Vec2 pixels = pass.target.viewport.size();
+    if (!kept.above || kept.above->size() != pixels)
+        kept.above = std::make_shared<TargetTexture>(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    const std::span<const Quad> layers = std::span(frame).last(count);
+    drawPass(layers, {{kept.above->framebuffer(), {{}, pixels}}, pass.toClip, pass.scale}, 0);
+    kept.aboveCount = count;
+    // Such layers are often small, as buttons are: only the whole pixels that they touch are laid over the target.
+    Bounds clip = pass.toClip(layers.front().corners).bounds();
+    for (const Quad& quad : layers) {
+        const Bounds one = pass.toClip(quad.corners).bounds();
+        clip = clip.including(one.min).including(one.max);
+    }
+    const auto toPixels = [&](Vec2 point, auto round) {
+        const Vec2 fraction = (point + Vec2(1, 1)) / 2;
+        return Vec2(std::clamp(round(fraction.x * pixels.x), 0.0, pixels.x) / pixels.x,
+                    std::clamp(round(fraction.y * pixels.y), 0.0, pixels.y) / pixels.y);
+    };
+    kept.aboveArea = {toPixels(clip.min, [](double x) { return std::floor(x); }),
+                      toPixels(clip.max, [](double x) { return std::ceil(x); })};
+}
+
+void Renderer::drawAbove(const Pass& pass, const Kept& kept) {
+    // The picture was drawn with the pass's own mapping, so its first row lies where the target's does: its corners
+    // are those of its part of the viewport, taken back into the frame.
+    const auto toFrame = pass.toClip.inverse();
+    const Bounds& area = kept.aboveArea;
+    if (!toFrame || area.size().x <= 0 || area.size().y <= 0) return;
+    const auto back = [&](Vec2 fraction) { return (*toFrame)(fraction * 2 - Vec2(1, 1)); };
+    const Quad over{
+        .corners = {back(area.min), back({area.min.x, area.max.y}), back(area.max), back({area.max.x, area.min.y})},
+        .size = kept.above->size() * area.size() / pass.scale,
+        .texture = kept.above,
+        .region = area};
+    bindTarget(pass.target);
+    drawQuad(over, pass);
 }
 
 Pixels Renderer::capture(const DrawList& frame, Vec2 size, Duration time) {
@@ -372,21 +430,21 @@ TargetTexture& Renderer::drawContent(const Quad& quad, const Pass& outer) {
                       std::max(1.0, std::ceil(quad.size.y * outer.scale)));
     if (layers.size() == layersUsed) layers.emplace_back();
     Layer& slot = layers[layersUsed++];
-    // A snapshot whose content looks as it did when it was last drawn here is shown as it was.
-    if (slot.picture && slot.picture->size() == pixels && slot.scale == outer.scale && slot.content &&
-        slot.content->size() == quad.content->size() &&
-        sameLayers(*quad.content, *slot.content) == slot.content->size())
+    const DrawList& content = *quad.content;
+    // A snapshot whose content looks as it did when it was last drawn here is shown as it was; one whose content
+    // changed is drawn again over what stayed of it, as the screen is.
+    const bool fresh = !slot.picture || slot.picture->size() != pixels || slot.scale != outer.scale;
+    if (!fresh && slot.kept.last.size() == content.size() && sameLayers(content, slot.kept.last) == content.size())
         return *slot.picture;
 
-    if (!slot.picture || slot.picture->size() != pixels)
+    if (fresh) {
         slot.picture = std::make_unique<TargetTexture>(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
-    slot.content = quad.content;
-    slot.scale = outer.scale;
-    // Snapshots within add layers of their own, which may move the slot.
-    TargetTexture& picture = *slot.picture;
-    drawPass(*quad.content, {{picture.framebuffer(), {{}, pixels}}, intoTexture(quad.size), outer.scale}, 0);
+        slot.kept = {};
+        slot.scale = outer.scale;
+    }
+    drawOver(content, {{slot.picture->framebuffer(), {{}, pixels}}, intoTexture(quad.size), outer.scale}, slot.kept, 0);
     bindTarget(outer.target);
-    return picture;
+    return *slot.picture;
 }
 
 void Renderer::drawQuad(const Quad& quad, const Pass& pass) {

@@ -5,6 +5,7 @@
 #include "platform/Pixels.hpp"
 #include "platform/Program.hpp"
 
+#include <deque>
 #include <map>
 #include <span>
 
@@ -49,23 +50,33 @@ private:
     };
 
     /// What lies on one target from one frame to the next: the layers at the bottom that stay as they are, drawn
-    /// once into a picture of their own and copied from it until one of them changes.
+    /// once into a picture of their own and copied from it until one of them changes, and likewise those at the top,
+    /// laid over what moves between them as one picture.
     struct Kept {
         DrawList last;
-        /// How many of the layers at the bottom of `last` were also the same in the frame before.
+        /// How many of the layers at the bottom of `last`, and at its top, were also the same in the frame before.
         std::size_t lastSteady = 0;
+        std::size_t lastSteadyAbove = 0;
         std::unique_ptr<TargetTexture> still;
         /// What `still` shows: so many of the first layers of `last`.
         std::size_t stillCount = 0;
+        std::shared_ptr<TargetTexture> above;
+        /// What `above` shows, on a transparent ground: so many of the last layers of `last`, all within this part
+        /// of it, in fractions of it from its first row.
+        std::size_t aboveCount = 0;
+        Bounds aboveArea;
     };
 
     void drawPass(std::span<const Quad> frame, const Pass& pass, float clearAlpha);
     void drawQuads(std::span<const Quad> frame, const Pass& pass);
     void drawQuad(const Quad& quad, const Pass& pass);
     TargetTexture& drawContent(const Quad& quad, const Pass& outer);
-    /// Clears the pass's target and draws these layers on it, from what `kept` has of them.
-    void drawOver(const DrawList& frame, const Pass& pass, Kept& kept);
-    void keepStill(const DrawList& frame, std::size_t count, const Pass& pass, Kept& kept);
+    /// Clears the pass's target to black of this opacity and draws these layers on it, from what `kept` has of them.
+    void drawOver(const DrawList& frame, const Pass& pass, Kept& kept, float clearAlpha = 1);
+    void keepStill(const DrawList& frame, std::size_t count, const Pass& pass, Kept& kept, float clearAlpha);
+    void keepAbove(const DrawList& frame, std::size_t count, const Pass& pass, Kept& kept);
+    /// Lays what `above` shows over the pass's target, pixel for pixel.
+    void drawAbove(const Pass& pass, const Kept& kept);
     /// Draws the scene on the grid of its own pictures and that scaled up, if the viewport is finer than that.
     /// Returns whether it could.
     bool showEnlarged(const DrawList& frame, Vec2 size, const Pass& pass);
@@ -77,11 +88,12 @@ private:
     /// The snapshots' textures in the order that they are drawn, kept from one frame for the next.
     struct Layer {
         std::unique_ptr<TargetTexture> picture;
-        /// What it shows, drawn at this scale.
-        std::optional<DrawList> content;
+        /// What it shows, drawn at this scale, and what of that is kept for the next time its content changes.
+        Kept kept;
         double scale = 0;
     };
-    std::vector<Layer> layers;
+    /// Snapshots within add layers of their own while one is drawn: a deque leaves it where it is.
+    std::deque<Layer> layers;
     std::size_t layersUsed = 0;
     std::size_t quadsDrawn_ = 0;
 

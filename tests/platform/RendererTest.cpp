@@ -9,6 +9,9 @@
 #include <fstream>
 
 namespace vellmoor {
+
+void PrintTo(const Pixels& pixels, std::ostream* out) { *out << pixels.width << " by " << pixels.height << " pixels"; }
+
 namespace {
 
 using Rgba = Pixels::Rgba;
@@ -214,7 +217,18 @@ TEST_F(RendererTest, AFrameThatLooksAsTheLastIsNotDrawn) {
     EXPECT_TRUE(host.draw(engine));
 }
 
-TEST_F(RendererTest, OnlyWhatMovesIsDrawnOverTheLayersBeneath) {
+/// Whether two pictures differ nowhere by more than a step of rounding.
+MATCHER_P(LooksLike, expected, "") {
+    for (std::size_t i = 0; i < arg.data.size(); ++i)
+        for (int channel = 0; channel < 4; ++channel)
+            if (std::abs(arg.data[i][channel] - expected.data[i][channel]) > 1) {
+                *result_listener << "pixel " << i % 100 << ", " << i / 100 << " differs";
+                return false;
+            }
+    return true;
+}
+
+TEST_F(RendererTest, OnlyWhatMovesIsDrawnBetweenTheLayersBeneathAndAbove) {
     centre.addImage("ramp.png");
     centre.addImage("left.png").alpha = 0.5;
     Image& mover = centre.addImage("red.png");
@@ -225,6 +239,19 @@ TEST_F(RendererTest, OnlyWhatMovesIsDrawnOverTheLayersBeneath) {
     }
     EXPECT_EQ(host.quadsDrawn(), 1);
     EXPECT_EQ(host.onScreen().data, host.screenshot(engine).data);
+
+    // Over it a veil, a glow that adds light and a rounded label: laid over it as one picture, they look the same.
+    centre.addImage("left.png").alpha = 0.3;
+    centre.addImage("ramp.png", {20, 20}, {40, 40}).blend = Blend::add;
+    Rectangle& plate = centre.addRectangle({-20, 20}, {40, 20}, Color::grey(0.8));
+    plate.cornerRadius = 6;
+    plate.alpha = 0.7;
+    for (int frame = 0; frame < 4; ++frame) {
+        mover.position.x = frame * 5;
+        host.draw(engine);
+    }
+    EXPECT_EQ(host.quadsDrawn(), 2);
+    EXPECT_THAT(host.onScreen(), LooksLike(host.screenshot(engine)));
 }
 
 TEST_F(RendererTest, ALayerKeptAsAPictureIsNotShownAfterItChanges) {
@@ -233,6 +260,9 @@ TEST_F(RendererTest, ALayerKeptAsAPictureIsNotShownAfterItChanges) {
     middle.alpha = 0.5;
     Image& mover = centre.addImage("red.png");
     mover.setScale(0.2);
+    Image& veil = centre.addImage("ramp.png", {20, 0}, {60, 60});
+    veil.alpha = 0.5;
+    Image& badge = centre.addImage("left.png", {-30, -30}, {20, 20});
     const auto changes = std::to_array<std::pair<const char*, std::function<void()>>>({
         {"tinted", [&] { ground.tint = Color::grey(0.5); }},
         {"another picture", [&] { ground.setPicture("left.png"); }},
@@ -240,6 +270,17 @@ TEST_F(RendererTest, ALayerKeptAsAPictureIsNotShownAfterItChanges) {
          [&] {
              middle.position = {-30, 0};
          }},
+        {"tinted above",
+         [&] {
+             veil.tint = {0, 1, 0};
+         }},
+        {"screening above", [&] { veil.blend = Blend::screen; }},
+        {"moved above",
+         [&] {
+             badge.position = {30, 30};
+         }},
+        {"another picture above", [&] { veil.setPicture("red.png"); }},
+        {"removed above", [&] { badge.remove(); }},
         {"removed", [&] { ground.remove(); }},
         {"the moving part gone", [&] { mover.remove(); }},
     });
@@ -248,9 +289,10 @@ TEST_F(RendererTest, ALayerKeptAsAPictureIsNotShownAfterItChanges) {
             mover.position.y = frame * 5;
             host.draw(engine);
         }
+        EXPECT_THAT(host.onScreen(), LooksLike(host.screenshot(engine))) << "before " << change;
         make();
         EXPECT_TRUE(host.draw(engine)) << change;
-        EXPECT_EQ(host.onScreen().data, host.screenshot(engine).data) << change;
+        EXPECT_THAT(host.onScreen(), LooksLike(host.screenshot(engine))) << change;
     }
 }
 
