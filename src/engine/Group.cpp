@@ -1,7 +1,10 @@
 #include "engine/Group.hpp"
 
+#include "engine/Engine.hpp"
+
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace vellmoor {
 namespace {
@@ -12,6 +15,24 @@ T& asHotspot(T& shape, std::string name) {
     shape.hitTestable = true;
     shape.name = std::move(name);
     return shape;
+}
+
+/// The whole units of the stage that these quads touch.
+Bounds unitsCovered(const DrawList& quads, Vec2 stage) {
+    Bounds all = quads.front().corners.bounds();
+    for (const Quad& quad : quads) {
+        const Bounds one = quad.corners.bounds();
+        all = all.including(one.min).including(one.max);
+    }
+    return {{std::max(0.0, std::floor(all.min.x)), std::max(0.0, std::floor(all.min.y))},
+            {std::min(stage.x, std::ceil(all.max.x)), std::min(stage.y, std::ceil(all.max.y))}};
+}
+
+void moveBy(Quad& quad, Vec2 offset) {
+    for (Vec2* corner :
+         {&quad.corners.topLeft, &quad.corners.bottomLeft, &quad.corners.bottomRight, &quad.corners.topRight})
+        *corner += offset;
+    for (PlacedMask& mask : quad.masks) mask.toUnit = mask.toUnit * Transform{.origin = -offset};
 }
 
 } // namespace
@@ -76,7 +97,28 @@ Bounds Group::localBounds() const {
 }
 
 void Group::drawContent(DrawList& list, const DrawState& state) const {
-    for (const auto& child : children_) child->draw(list, state);
+    if (alpha >= 1 || !state.masks.empty()) {
+        for (const auto& child : children_) child->draw(list, state);
+        return;
+    }
+    // A group that fades, such as a scene coming in, is composed at full strength and faded as one picture: its
+    // layers do not show through one another, and while they stay as they are it costs one picture a frame.
+    DrawList content;
+    for (const auto& child : children_) child->draw(content, {state.transform, 1, {}});
+    if (content.size() == 1) {
+        // Alone, it looks the same faded by itself.
+        content.front().alpha *= state.alpha;
+        list.push_back(std::move(content.front()));
+        return;
+    }
+    if (content.empty()) return;
+    const Bounds area = unitsCovered(content, engine.system.device().size);
+    if (area.size().x <= 0 || area.size().y <= 0) return;
+    for (Quad& quad : content) moveBy(quad, -area.min);
+    list.push_back({.corners = {area.min, {area.min.x, area.max.y}, area.max, {area.max.x, area.min.y}},
+                    .size = area.size(),
+                    .content = std::move(content),
+                    .alpha = state.alpha});
 }
 
 bool Group::hitContent(Vec2 local, std::vector<Node*>& listeners) {

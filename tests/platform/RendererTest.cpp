@@ -314,6 +314,27 @@ TEST_F(RendererTest, ASnapshotIsDrawnAgainWhenItsContentChangesAndOnlyThen) {
     EXPECT_THAT(host.onScreen().at(90, 10), IsColor(115, 13, 0));
 }
 
+TEST_F(RendererTest, AFadingGroupFadesAsOnePictureComposedOnceWhileItStaysAsItIs) {
+    centre.addImage("ramp.png"); // (191, 127, 0) at (75, 50).
+    Group& group = centre.addGroup();
+    group.addImage("red.png");
+    Image& left = group.addImage("left.png");
+    for (const double alpha : {0.2, 0.3, 0.4, 0.5}) {
+        group.alpha = alpha;
+        host.draw(engine);
+    }
+    EXPECT_EQ(host.quadsDrawn(), 1);
+    EXPECT_THAT(host.onScreen().at(75, 50), IsColor(96, 64, 0)) << "the red within shows through";
+    EXPECT_THAT(host.onScreen().at(25, 50), IsColor(128 + 32, 128 + 64, 128));
+
+    left.position.x = -50;
+    host.draw(engine);
+    EXPECT_THAT(host.onScreen().at(75, 50), IsColor(223, 64, 0));
+    group.alpha = 1;
+    host.draw(engine);
+    EXPECT_THAT(host.onScreen().at(75, 50), IsColor(255, 0, 0));
+}
+
 TEST_F(RendererTest, OnAFinerScreenTheSceneIsScaledUpOnceAndLooksAsIfDrawnThere) {
     centre.addImage("left.png");
     centre.addLabel("Vellmoor", {.size = 12}, {0, 30}).tint = Color::grey(0.5);
