@@ -29,6 +29,8 @@ public:
     void forget() { renderer().forget(); }
     /// How many quads the last `draw` or `screenshot` drew.
     [[nodiscard]] std::size_t quadsDrawn() { return renderer().quadsDrawn(); }
+    /// How many times over the last `draw` or `screenshot` covered the screen.
+    [[nodiscard]] double screensDrawn() { return renderer().pixelsDrawn() / (device_.size.x * device_.size.y); }
 
     /// What the game is told when it asks for the date.
     LocalTime now{2024, 6, 1, 21, 30, 0};

@@ -262,6 +262,7 @@ Renderer::~Renderer() {
 void Renderer::draw(const DrawList& frame, Vec2 size, Duration time, const Target& target) {
     seconds = std::chrono::duration<double>(time % 1h).count();
     layersUsed = quadsDrawn_ = 0;
+    pixelsDrawn_ = 0;
     const Transform toClip = target.framebuffer == 0 ? ontoScreen(size) : intoTexture(size);
     prepareTogether(frame);
     drawPass(frame, {target, toClip, target.viewport.size().x / size.x}, 1);
@@ -269,13 +270,15 @@ void Renderer::draw(const DrawList& frame, Vec2 size, Duration time, const Targe
 }
 
 bool Renderer::show(const DrawList& frame, Vec2 size, Duration time, const Target& target) {
+    quadsDrawn_ = 0;
+    pixelsDrawn_ = 0;
     if (shown && shown->size == size && shown->framebuffer == target.framebuffer &&
         shown->viewport == target.viewport && sameLayers(frame, shown->frame) == frame.size() &&
         frame.size() == shown->frame.size())
         return false;
 
     seconds = std::chrono::duration<double>(time % 1h).count();
-    layersUsed = quadsDrawn_ = 0;
+    layersUsed = 0;
     prepareTogether(frame);
     const Transform toClip = target.framebuffer == 0 ? ontoScreen(size) : intoTexture(size);
     const Pass pass{target, toClip, target.viewport.size().x / size.x};
@@ -345,6 +348,7 @@ void Renderer::drawOver(const DrawList& frame, const Pass& pass, Kept& kept, flo
     if (kept.stillCount > 0) {
         clearAround(pass.target);
         copy(*kept.still, pass.target, GL_NEAREST);
+        pixelsDrawn_ += pass.target.viewport.size().x * pass.target.viewport.size().y;
     } else {
         glClearColor(0, 0, 0, clearAlpha);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -449,6 +453,10 @@ TargetTexture& Renderer::drawContent(const Quad& quad, const Pass& outer) {
 
 void Renderer::drawQuad(const Quad& quad, const Pass& pass) {
     ++quadsDrawn_;
+    const Bounds clip = pass.toClip(quad.corners).bounds();
+    const Vec2 covered(std::clamp(clip.max.x, -1.0, 1.0) - std::clamp(clip.min.x, -1.0, 1.0),
+                       std::clamp(clip.max.y, -1.0, 1.0) - std::clamp(clip.min.y, -1.0, 1.0));
+    pixelsDrawn_ += covered.x * covered.y / 4 * pass.target.viewport.size().x * pass.target.viewport.size().y;
     GlTexture* texture = quad.content ? &drawContent(quad, pass) : quad.texture ? &ours(quad.texture) : nullptr;
     for (GLenum unit = GL_TEXTURE1; const PlacedMask& mask : quad.masks) {
         glActiveTexture(unit++);

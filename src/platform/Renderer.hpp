@@ -38,6 +38,8 @@ public:
     void forget();
     /// How many quads the last `draw` or `show` drew, snapshots' contents included.
     [[nodiscard]] std::size_t quadsDrawn() const { return quadsDrawn_; }
+    /// How many pixels those quads, and the pictures copied, covered: what a software renderer's frame costs.
+    [[nodiscard]] double pixelsDrawn() const { return pixelsDrawn_; }
     /// Draws off the screen, pixel for pixel, and reads the result back.
     Pixels capture(const DrawList& frame, Vec2 size, Duration time);
 
@@ -96,6 +98,7 @@ private:
     std::deque<Layer> layers;
     std::size_t layersUsed = 0;
     std::size_t quadsDrawn_ = 0;
+    double pixelsDrawn_ = 0;
 
     /// The last frame shown and where, which `show` compares the next with.
     struct Shown {

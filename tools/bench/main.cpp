@@ -52,10 +52,11 @@ public:
     void measureScenes(std::string_view only) {
         // Every frame is reckoned against the cheapest thing that fills the screen, drawn in this same run just before
         // the scene, so that the figures hold on a machine whose load comes and goes.
-        fmt::print("{:<44}{:>10}{:>10}{:>10}{:>10}{:>10}{:>10}\n", "scene", "open ms", "frame ms", "99% ms", "floor ms",
-                   "frame x", "99% x");
+        // Beside the times, how many screens' worth of pixels a frame covers: the same on any machine.
+        fmt::print("{:<44}{:>10}{:>10}{:>10}{:>10}{:>10}{:>10}{:>10}{:>10}\n", "scene", "open ms", "frame ms", "99% ms",
+                   "floor ms", "frame x", "99% x", "screens", "99% scr");
         std::vector<SceneTimes> scenes;
-        std::vector<double> allFrames, floors;
+        std::vector<double> allFrames, allScreens, floors;
         // A player always passes the main menu first, and with it the start of the lettering.
         open(SceneId::mainmenu);
         for (int step = 0; step < 120; ++step) frame();
@@ -71,16 +72,22 @@ public:
             // The new scene is first drawn, and so first decoded, when its fade begins: that frame belongs to the
             // opening.
             double opening = millisecondsOf([&] { open(scene); });
-            std::vector<double> frames(120);
-            std::ranges::generate(frames, [&] { return frame(); });
+            std::vector<double> frames(120), screens(120);
+            for (std::size_t index = 0; index < frames.size(); ++index) {
+                frames[index] = frame();
+                screens[index] = machine.screensDrawn();
+            }
             const auto firstSight = std::max_element(frames.begin(), frames.begin() + 15);
             opening += *firstSight;
+            screens.erase(screens.begin() + (firstSight - frames.begin()));
             frames.erase(firstSight);
 
             const SceneTimes times{std::string(nameOf(scene)), opening, percentile(frames, 0.5),
                                    percentile(frames, 0.99), floor};
-            fmt::print("{:<44}{:>10.1f}{:>10.1f}{:>10.1f}{:>10.2f}{:>10.2f}{:>10.2f}\n", nameOf(scene), opening,
-                       times.median, times.slow, floor, times.median / floor, times.slow / floor);
+            fmt::print("{:<44}{:>10.1f}{:>10.1f}{:>10.1f}{:>10.2f}{:>10.2f}{:>10.2f}{:>10.2f}{:>10.2f}\n",
+                       nameOf(scene), opening, times.median, times.slow, floor, times.median / floor,
+                       times.slow / floor, percentile(screens, 0.5), percentile(screens, 0.99));
+            allScreens.insert(allScreens.end(), screens.begin(), screens.end());
             scenes.push_back(times);
             allFrames.insert(allFrames.end(), frames.begin(), frames.end());
         }
@@ -93,6 +100,8 @@ public:
                    percentile(openings, 1));
         fmt::print("a frame, transitions included: median {:.1f} ms, 99th percentile {:.1f} ms\n",
                    percentile(allFrames, 0.5), percentile(allFrames, 0.99));
+        fmt::print("the screens that a frame covers: median {:.2f}, 99th percentile {:.2f}\n",
+                   percentile(allScreens, 0.5), percentile(allScreens, 0.99));
         printWorst("99th-percentile frames", scenes, &SceneTimes::slow, true);
         printWorst("median frames", scenes, &SceneTimes::median, true);
         printWorst("openings", scenes, &SceneTimes::opening, false);
