@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <iterator>
 
 namespace vellmoor {
 namespace {
@@ -98,20 +99,22 @@ Bounds Group::localBounds() const {
 
 void Group::drawContent(DrawList& list, const DrawState& state) const {
     if (alpha >= 1 || !state.masks.empty()) {
+        fadedBefore.clear();
         for (const auto& child : children_) child->draw(list, state);
         return;
     }
-    // A group that fades, such as a scene coming in, is composed at full strength and faded as one picture: its
-    // layers do not show through one another, and while they stay as they are it costs one picture a frame.
+    // A group that fades while what is in it holds still, such as a scene coming in, is composed at full strength
+    // once and faded as one picture: it costs one picture a frame. One whose content moves, as an item view does while
+    // it springs open, would have to be composed afresh for every frame: its layers are faded one by one.
     DrawList content;
     for (const auto& child : children_) child->draw(content, {state.transform, 1, {}});
-    if (content.size() == 1) {
-        // Alone, it looks the same faded by itself.
-        content.front().alpha *= state.alpha;
-        list.push_back(std::move(content.front()));
+    const bool holdsStill = content == fadedBefore && std::ranges::none_of(content, &Quad::isAlive);
+    fadedBefore = content;
+    if (!holdsStill || content.size() == 1) {
+        for (Quad& quad : content) quad.alpha *= state.alpha;
+        list.insert(list.end(), std::make_move_iterator(content.begin()), std::make_move_iterator(content.end()));
         return;
     }
-    if (content.empty()) return;
     const Bounds area = unitsCovered(content, engine.system.device().size);
     if (area.size().x <= 0 || area.size().y <= 0) return;
     for (Quad& quad : content) moveBy(quad, -area.min);

@@ -52,6 +52,8 @@ private:
     bool hitContent(Vec2 local, std::vector<Node*>& listeners) override;
 
     std::vector<std::unique_ptr<Node>> children_;
+    /// What it showed when it was last drawn faded, at full strength.
+    mutable DrawList fadedBefore;
 };
 
 } // namespace vellmoor

@@ -87,6 +87,12 @@ std::size_t sameLayersAbove(std::span<const Quad> frame, std::span<const Quad> o
     return static_cast<std::size_t>(differs - (frame.subspan(bottom) | std::views::reverse).begin());
 }
 
+/// What of these bounds in clip space lies on the target.
+Bounds visiblePart(const Bounds& clip) {
+    const auto within = [](Vec2 point) { return Vec2(std::clamp(point.x, -1.0, 1.0), std::clamp(point.y, -1.0, 1.0)); };
+    return {within(clip.min), within(clip.max)};
+}
+
 /// Whether a plain fill covers the whole stage, so that it has no edge to blur.
 bool fillsTheStage(const Quad& quad, Vec2 size) {
     const Bounds covered = quad.corners.bounds();
@@ -374,21 +380,27 @@ void Renderer::keepAbove(const DrawList& frame, std::size_t count, const Pass& p
     if (!kept.above || kept.above->size() != pixels)
         kept.above = std::make_shared<TargetTexture>(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
     const std::span<const Quad> layers = std::span(frame).last(count);
-    drawPass(layers, {{kept.above->framebuffer(), {{}, pixels}}, pass.toClip, pass.scale}, 0);
-    kept.aboveCount = count;
     // Such layers are often small, as buttons are: only the whole pixels that they touch are laid over the target.
-    Bounds clip = pass.toClip(layers.front().corners).bounds();
+    // Where they lie far apart, as buttons in the corners do, that is more than drawing each of them.
+    Bounds all = visiblePart(pass.toClip(layers.front().corners).bounds());
+    double each = 0;
     for (const Quad& quad : layers) {
-        const Bounds one = pass.toClip(quad.corners).bounds();
-        clip = clip.including(one.min).including(one.max);
+        const Bounds one = visiblePart(pass.toClip(quad.corners).bounds());
+        all = all.including(one.min).including(one.max);
+        each += one.size().x * one.size().y;
+    }
+    if (all.size().x * all.size().y >= each) {
+        kept.aboveCount = 0;
+        return;
     }
     const auto toPixels = [&](Vec2 point, auto round) {
         const Vec2 fraction = (point + Vec2(1, 1)) / 2;
-        return Vec2(std::clamp(round(fraction.x * pixels.x), 0.0, pixels.x) / pixels.x,
-                    std::clamp(round(fraction.y * pixels.y), 0.0, pixels.y) / pixels.y);
+        return Vec2(round(fraction.x * pixels.x) / pixels.x, round(fraction.y * pixels.y) / pixels.y);
     };
-    kept.aboveArea = {toPixels(clip.min, [](double x) { return std::floor(x); }),
-                      toPixels(clip.max, [](double x) { return std::ceil(x); })};
+    kept.aboveArea = {toPixels(all.min, [](double x) { return std::floor(x); }),
+                      toPixels(all.max, [](double x) { return std::ceil(x); })};
+    drawPass(layers, {{kept.above->framebuffer(), {{}, pixels}}, pass.toClip, pass.scale}, 0);
+    kept.aboveCount = count;
 }
 
 void Renderer::drawAbove(const Pass& pass, const Kept& kept) {
@@ -453,9 +465,7 @@ TargetTexture& Renderer::drawContent(const Quad& quad, const Pass& outer) {
 
 void Renderer::drawQuad(const Quad& quad, const Pass& pass) {
     ++quadsDrawn_;
-    const Bounds clip = pass.toClip(quad.corners).bounds();
-    const Vec2 covered(std::clamp(clip.max.x, -1.0, 1.0) - std::clamp(clip.min.x, -1.0, 1.0),
-                       std::clamp(clip.max.y, -1.0, 1.0) - std::clamp(clip.min.y, -1.0, 1.0));
+    const Vec2 covered = visiblePart(pass.toClip(quad.corners).bounds()).size();
     pixelsDrawn_ += covered.x * covered.y / 4 * pass.target.viewport.size().x * pass.target.viewport.size().y;
     GlTexture* texture = quad.content ? &drawContent(quad, pass) : quad.texture ? &ours(quad.texture) : nullptr;
     for (GLenum unit = GL_TEXTURE1; const PlacedMask& mask : quad.masks) {
