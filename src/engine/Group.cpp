@@ -75,11 +75,13 @@ std::unique_ptr<Node> Group::release(Node& child) {
     assert(place != children_.end());
     std::unique_ptr<Node> released = std::move(*place);
     children_.erase(place);
+    fadedBefore.clear(); // It may hold the last of the child's pictures.
     released->parent_ = nullptr;
     return released;
 }
 
 void Group::clear() {
+    fadedBefore.clear();
     // One at a time and last first, so that a child's destructor finds the group whole and its elders alive.
     while (!children_.empty()) {
         const std::unique_ptr<Node> last = std::move(children_.back());

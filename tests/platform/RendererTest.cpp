@@ -186,6 +186,9 @@ TEST_F(RendererTest, RaisesAnchorsAndAligns) {
 TEST_F(RendererTest, ATextureGoesWithItsLastUser) {
     centre.addImage("red.png");
     centre.addGroup().setMask("red.png");
+    centre.alpha = 0.5; // Faded, as what it shows holds still.
+    host.screenshot(engine);
+    host.screenshot(engine);
     const std::weak_ptr<Texture> texture = engine.picture("red.png");
     centre.children().front()->remove();
     EXPECT_FALSE(texture.expired());
