@@ -112,7 +112,7 @@ void Group::drawContent(DrawList& list, const DrawState& state) const {
     for (const auto& child : children_) child->draw(content, {state.transform, 1, {}});
     const bool holdsStill = content == fadedBefore && std::ranges::none_of(content, &Quad::isAlive);
     fadedBefore = content;
-    if (!holdsStill || content.size() == 1) {
+    if (!holdsStill || content.size() <= 1) {
         for (Quad& quad : content) quad.alpha *= state.alpha;
         list.insert(list.end(), std::make_move_iterator(content.begin()), std::make_move_iterator(content.end()));
         return;

@@ -322,6 +322,7 @@ TEST_F(RendererTest, AFadingGroupFadesAsOnePictureComposedOnceWhileItStaysAsItIs
     Group& group = centre.addGroup();
     group.addImage("red.png");
     Image& left = group.addImage("left.png");
+    centre.addGroup().alpha = 0.5; // Fading, with nothing in it.
     for (const double alpha : {0.2, 0.3, 0.4, 0.5}) {
         group.alpha = alpha;
         host.draw(engine);
