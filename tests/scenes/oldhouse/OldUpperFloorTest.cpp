@@ -1,0 +1,91 @@
+#include "OldHousePlayer.hpp"
+#include "hud/Game.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace vellmoor {
+namespace {
+
+class OldUpperFloor : public OldHouse {
+protected:
+    GameData& story() { return player.game().saved.gameData; }
+};
+
+class OldUpperFloorBaked : public OldHouseBaked {
+protected:
+    GameData& story() { return player.game().saved.gameData; }
+};
+
+TEST_F(OldUpperFloor, EachWayOffTheHallLeadsOnWithTheStairsHeardOnlyGoingUpOrDown) {
+    story().oldMasterBedroomDoorOpen = true;
+    story().oldKidsRoomDoorOpen = true;
+    story().oldAtticDoorUnlocked = true;
+    struct Way {
+        const char* spot;
+        const char* leadsTo;
+        bool stairs;
+    };
+    for (const auto& [spot, leadsTo, stairs] : {
+             Way{"masterBedroomDoor", "vm2_vm1_masterbedroom", false},
+             Way{"kidsRoomDoor", "vm2_vm1_kidsroom", false},
+             Way{"bathroomDoor", "vm2_vm1_bathroom", false},
+             Way{"atticDoor", "vm2_vm1_attic", true},
+             Way{"aroundCorner", "vm2_vm1_aroundcorner", false},
+             Way{"stairs", "vm2_vm1_foyer", true},
+             Way{"wayBack", "vm2_vm1_foyer", true},
+         }) {
+        SCOPED_TRACE(spot);
+        player.enter("vm2_vm1_upstairshall");
+        player.settle();
+        player.tap(spot);
+        EXPECT_EQ(player.sceneName(), leadsTo);
+        EXPECT_EQ(player.heard("vm2_vm1_sfx_stairs2"), stairs);
+    }
+}
+
+TEST_F(OldUpperFloor, TheStairsAndTheStripBothTakeATapAtTheBottomLeftDownToTheFoyer) {
+    player.enter("vm2_vm1_upstairshall");
+    player.settle();
+    player.tap(Vec2{200, 600});
+    EXPECT_EQ(player.sceneName(), "vm2_vm1_foyer");
+    EXPECT_TRUE(player.heard("vm2_vm1_sfx_stairs2"));
+}
+
+TEST_F(OldUpperFloor, TheBathroomsStripLeadsBackToTheHall) {
+    player.enter("vm2_vm1_bathroom");
+    player.settle();
+    player.tap("wayBack");
+    EXPECT_EQ(player.sceneName(), "vm2_vm1_upstairshall");
+}
+
+TEST_F(OldUpperFloorBaked, TheHallAndTheBathroomWithItsCloseUpsBuildAtEveryStageWithNothingMissing) {
+    // Untouched; the bedroom doors open, the rag taken and the key out of the drain, lying on the tub floor;
+    // everything done.
+    const std::vector<Flags> stages{
+        {},
+        {&GameData::oldMasterBedroomDoorOpen, &GameData::oldKidsRoomDoorOpen, &GameData::oldRagTaken,
+         &GameData::tubDrainMagnetUsed},
+        {&GameData::oldMasterBedroomDoorOpen, &GameData::oldKidsRoomDoorOpen, &GameData::oldAtticDoorUnlocked,
+         &GameData::oldRagTaken, &GameData::tubDrainMagnetUsed, &GameData::windingKeyTaken, &GameData::fishbowlFilled},
+    };
+    for (const int phase : {1, 2}) {
+        for (std::size_t stage = 0; stage < stages.size(); ++stage) {
+            for (const char* name :
+                 {"vm2_vm1_upstairshall", "vm2_vm1_bathroom", "vm2_vm1_closeup_tub", "vm2_vm1_closeup_tubfaucet"}) {
+                SCOPED_TRACE(fmt::format("{} at stage {} in phase {}", name, stage, phase));
+                GameData state;
+                state.housePowerPhase = phase;
+                for (bool GameData::*flag : stages[stage]) state.*flag = true;
+                story() = state;
+                EXPECT_NO_THROW({
+                    player.enter(name);
+                    player.wait(4s);
+                });
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace vellmoor
