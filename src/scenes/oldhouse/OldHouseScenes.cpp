@@ -10,6 +10,9 @@ SceneMaker makeOldUpstairsHall;
 SceneMaker makeOldBathroom;
 SceneMaker makeOldTub;
 SceneMaker makeOldTubFaucet;
+SceneMaker makeOldFoyer;
+SceneMaker makeGrate;
+SceneMaker makePainting;
 
 void addOldHouseScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -19,6 +22,9 @@ void addOldHouseScenes(SceneCatalogue& scenes) {
     scenes.add(vm2_vm1_bathroom, makeOldBathroom);
     scenes.add(vm2_vm1_closeup_tub, makeOldTub);
     scenes.add(vm2_vm1_closeup_tubfaucet, makeOldTubFaucet);
+    scenes.add(vm2_vm1_foyer, makeOldFoyer);
+    scenes.add(vm2_vm1_closeup_grate, makeGrate);
+    scenes.add(vm2_vm1_closeup_painting, makePainting);
 }
 
 } // namespace vellmoor
