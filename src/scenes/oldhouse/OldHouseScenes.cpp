@@ -1,6 +1,7 @@
 #include "scenes/oldhouse/OldHouseScenes.hpp"
 
 #include "scenes/common/GameScene.hpp"
+#include "scenes/common/PickupCloseUp.hpp"
 
 namespace vellmoor {
 
@@ -13,6 +14,8 @@ SceneMaker makeOldTubFaucet;
 SceneMaker makeOldFoyer;
 SceneMaker makeGrate;
 SceneMaker makePainting;
+SceneMaker makeOldBasement;
+SceneMaker makeOldBasementLantern;
 
 void addOldHouseScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -25,6 +28,14 @@ void addOldHouseScenes(SceneCatalogue& scenes) {
     scenes.add(vm2_vm1_foyer, makeOldFoyer);
     scenes.add(vm2_vm1_closeup_grate, makeGrate);
     scenes.add(vm2_vm1_closeup_painting, makePainting);
+    scenes.add(vm2_vm1_basement, makeOldBasement);
+    scenes.add(vm2_vm1_closeup_lantern, makeOldBasementLantern);
+    scenes.add<PickupCloseUp>(vm2_vm1_closeup_mouse, Pickup{.background = "vm2_vm1_closeup_mouse_bg.jpg",
+                                                            .emptyPlace = "vm2_vm1_closeup_mouse_mouse.jpg",
+                                                            .at = {380, 392},
+                                                            .taken = &GameData::mechanicalMouseTaken,
+                                                            .item = invMechanicalMouse,
+                                                            .text = Text::mechanicalMouseTaken});
 }
 
 } // namespace vellmoor

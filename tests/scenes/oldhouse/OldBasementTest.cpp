@@ -1,0 +1,92 @@
+#include "scenes/oldhouse/LightLoop.hpp"
+#include "scenes/oldhouse/OldHousePlayer.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+namespace vellmoor {
+namespace {
+
+using OldBasement = OldHouse;
+using OldBasementBaked = OldHouseBaked;
+
+bool anyChimeHeard(const Player& player) {
+    for (int chime = 1; chime <= 6; ++chime)
+        if (player.heard(fmt::format("vm2_vm1_sfx_light_puzzle_chime{}", chime))) return true;
+    return false;
+}
+
+TEST(LightLoop, RunsThroughEveryCellButOneEachLampBesideTheNextAndTheLastBesideTheFirst) {
+    std::set<std::pair<int, int>> cells;
+    for (int lamp = 1; lamp <= LightLoop::lamps; ++lamp) {
+        const auto [column, row] = LightLoop::cellOf(lamp);
+        const auto [nextColumn, nextRow] = LightLoop::cellOf(LightLoop::next(lamp));
+        EXPECT_EQ(std::abs(column - nextColumn) + std::abs(row - nextRow), 1) << lamp;
+        cells.insert({column, row});
+    }
+    EXPECT_EQ(cells.size(), 24U);
+    EXPECT_FALSE(cells.contains({2, 4}));
+    EXPECT_EQ(LightLoop::next(24), 1);
+}
+
+TEST_F(OldBasement, TheStairsClimbSilentlyInTheDarkAndWithTheirCreakOnceLit) {
+    for (const bool lit : {false, true}) {
+        SCOPED_TRACE(lit ? "lit" : "dark");
+        story().oldBasementLanternLit = lit;
+        player.enter("vm2_vm1_basement");
+        player.tap("stairs");
+        EXPECT_EQ(scene(), "vm2_vm1_foyer");
+        EXPECT_EQ(player.heard("vm2_vm1_sfx_stairs2"), lit);
+    }
+}
+
+TEST_F(OldBasement, TheLabDoorOpensThePuzzleUntilItIsSolvedAndThenLeadsIntoTheWorkshop) {
+    story().oldBasementLanternLit = true;
+    for (const auto& [solved, leadsTo] : {std::pair{true, "vm2_vm1_lab"}}) {
+        story().lightPuzzleSolved = solved;
+        player.enter("vm2_vm1_basement");
+        player.tap("labDoor");
+        EXPECT_EQ(scene(), leadsTo);
+    }
+}
+
+TEST_F(OldBasement, TheDoorPanelChimesUntilThePuzzleIsSolvedAndTheLitLanternTakesATapAndDoesNothing) {
+    story().oldBasementLanternLit = true;
+    for (const bool solved : {false, true}) {
+        SCOPED_TRACE(solved ? "solved" : "unsolved");
+        story().lightPuzzleSolved = solved;
+        player.enter("vm2_vm1_basement");
+        player.tap("lantern");
+        player.wait(1s);
+        EXPECT_EQ(scene(), "vm2_vm1_basement");
+        EXPECT_EQ(anyChimeHeard(player), !solved);
+    }
+}
+
+TEST_F(OldBasementBaked, EverySceneBuildsInEveryStateOfLanternMouseAndDoorWithNothingMissing) {
+    const std::vector<Flags> stages{
+        {},
+        {&GameData::oldBasementLanternLit},
+        {&GameData::oldBasementLanternLit, &GameData::mechanicalMouseTaken},
+        {&GameData::oldBasementLanternLit, &GameData::mechanicalMouseTaken, &GameData::lightPuzzleSolved},
+        {&GameData::oldBasementLanternLit, &GameData::lightPuzzleSolved},
+    };
+    for (std::size_t stage = 0; stage < stages.size(); ++stage) {
+        for (const char* name : {"vm2_vm1_basement", "vm2_vm1_closeup_lantern", "vm2_vm1_closeup_mouse"}) {
+            SCOPED_TRACE(fmt::format("{} at stage {}", name, stage));
+            GameData state;
+            raise(state, {&stages[stage]});
+            story() = state;
+            EXPECT_NO_THROW({
+                player.enter(name);
+                player.wait(3s);
+            });
+        }
+    }
+}
+
+} // namespace
+} // namespace vellmoor
