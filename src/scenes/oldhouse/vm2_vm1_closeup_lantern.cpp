@@ -10,6 +10,7 @@ namespace {
 class Lantern : public CloseUp {
 public:
     explicit Lantern(Game& game) : CloseUp(game, "vm2_vm1_closeup_lantern_bg1.jpg") {
+        flame.blend = Blend::add;
         flame.hide();
         if (gameData.oldBasementLanternLit) showFlame();
         if (!gameData.lightPuzzleSolved) chimes.runFrom(1);
