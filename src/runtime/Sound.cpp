@@ -24,15 +24,25 @@ Sound::~Sound() {
 void Sound::playSFX(std::string_view name, double factor) { start(name, factor, false); }
 
 void Sound::playLoopingSFX(std::string_view name, double factor) {
-    if (const auto loop = loopChannels.find(name); loop != loopChannels.end()) glide(loop->second, factor);
-    else if (const auto channel = start(name, factor, true)) loopChannels.emplace(name, *channel);
+    if (const auto loop = loops.find(name); loop != loops.end()) {
+        glide(loop->second.channel, factor);
+        loop->second.factor = factor;
+    } else if (const auto channel = start(name, factor, true)) {
+        loops.emplace(name, RunningLoop{*channel, factor});
+    }
 }
 
 void Sound::stopLoopingSFX(std::string_view name) {
-    const auto loop = loopChannels.find(name);
-    if (loop == loopChannels.end()) return;
-    engine.audio.fadeOut(loop->second, glideTime);
-    loopChannels.erase(loop);
+    const auto loop = loops.find(name);
+    if (loop == loops.end()) return;
+    engine.audio.fadeOut(loop->second.channel, glideTime);
+    loops.erase(loop);
+}
+
+std::optional<double> Sound::loopLevel(std::string_view name) const {
+    const auto loop = loops.find(name);
+    if (loop == loops.end()) return std::nullopt;
+    return loop->second.factor;
 }
 
 void Sound::playAmbientSFX(const AmbientPackage& package, double factor, Duration shortestPause,
@@ -51,7 +61,7 @@ void Sound::stopAmbientSFX(const AmbientPackage& package) {
 }
 
 void Sound::stopLoopsAndAmbience() {
-    for (const auto& [name, channel] : std::exchange(loopChannels, {})) engine.audio.fadeOut(channel, glideTime);
+    for (const auto& [name, loop] : std::exchange(loops, {})) engine.audio.fadeOut(loop.channel, glideTime);
     while (!ambiences.empty()) stopAmbientSFX(*ambiences.begin()->first);
 }
 
@@ -63,11 +73,11 @@ void Sound::playSoundscape(const Soundscape& soundscape) {
 }
 
 void Sound::fadeOutAllBut(const Soundscape& soundscape) {
-    std::vector<std::string> loops;
-    for (const auto& [name, channel] : loopChannels)
+    std::vector<std::string> unheard;
+    for (const auto& [name, loop] : loops)
         if (std::ranges::find(soundscape.loops, name, &Soundscape::Loop::name) == soundscape.loops.end())
-            loops.push_back(name);
-    for (const std::string& name : loops) stopLoopingSFX(name);
+            unheard.push_back(name);
+    for (const std::string& name : unheard) stopLoopingSFX(name);
 
     std::vector<const AmbientPackage*> packages;
     for (const auto& [package, ambience] : ambiences)

@@ -24,6 +24,8 @@ public:
     /// A loop that is running already glides to the new level.
     void playLoopingSFX(std::string_view name, double factor = 1);
     void stopLoopingSFX(std::string_view name);
+    /// The level that a loop playing now was last asked for, as a factor of the effects volume, even while it glides.
+    [[nodiscard]] std::optional<double> loopLevel(std::string_view name) const;
 
     /// A package that is running already takes the new level and pauses.
     void playAmbientSFX(const AmbientPackage& package, double factor, Duration shortestPause, Duration longestPause);
@@ -39,6 +41,10 @@ public:
     void setVolume(double volume);
 
 private:
+    struct RunningLoop {
+        int channel;
+        double factor;
+    };
     struct RunningAmbience {
         double factor = 1;
         Duration shortestPause{};
@@ -55,7 +61,7 @@ private:
 
     Engine& engine;
     const UserSettings& settings;
-    std::map<std::string, int, std::less<>> loopChannels;
+    std::map<std::string, RunningLoop, std::less<>> loops;
     std::map<const AmbientPackage*, RunningAmbience> ambiences;
     Director director;
 };

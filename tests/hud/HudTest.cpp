@@ -123,13 +123,12 @@ TEST_F(HudTest, AMenuThatIsRefusedStopsNothingAndTakesNoControlAway) {
     // The stand-in menu leaves the controls out, and a change to the scene on show is refused.
     play("enter mainmenu");
     game().sound.playLoopingSFX("crickets");
-    play("tap menu\n wait 2500\n expect scene mainmenu");
-    EXPECT_TRUE(game().engine.audio.isPlaying(3));
+    play("tap menu\n wait 2500\n expect scene mainmenu\n expect loop crickets");
     EXPECT_TRUE(canTap("menu") && canTap("satchel"));
 
     // Over a view, the controls have gone before the change is asked for, and come back.
-    play("give invStickerAlbum\n select invStickerAlbum\n settle\n tap menu\n settle\n expect view none");
-    EXPECT_TRUE(game().engine.audio.isPlaying(3));
+    play("give invStickerAlbum\n select invStickerAlbum\n settle\n tap menu\n settle\n expect view none\n expect loop "
+         "crickets");
     EXPECT_TRUE(canTap("menu") && canTap("satchel"));
 }
 

@@ -31,8 +31,24 @@ TEST_F(ScriptTest, EveryCheckCanFailAndSaysWhatItFound) {
         {"expect text 3", "1: expected text 3, found none"},
         {"tap satchel\ntap 480 100\nexpect sound sfx_inv_open",
          "3: expected sound sfx_inv_open, found that it was not started"},
+        {"expect loop crickets", "1: expected loop crickets playing, found it off"},
+        {"expect loop crickets 0.4", "1: expected loop crickets 0.4, found it off"},
     };
     for (const auto& [script, failure] : failures) EXPECT_EQ(tryScript(script), "script:" + failure);
+}
+
+TEST_F(ScriptTest, ALoopIsExpectedAtTheLevelLastAskedForUntilItIsStopped) {
+    game().sound.playLoopingSFX("crickets", 0.2);
+    game().sound.playLoopingSFX("crickets", 0.4);
+    play("expect loop crickets\n expect loop crickets 0.4");
+    for (const auto& [script, failure] :
+         {std::pair{"expect loop crickets 0.2", "crickets 0.2, found it playing at 0.4"},
+          {"expect loop crickets off", "crickets off, found it playing at 0.4"}})
+        EXPECT_EQ(tryScript(script), fmt::format("script:1: expected loop {}", failure));
+    EXPECT_EQ(tryScript("expect loop crickets loud"), "script:1: expected a level, or off, found loud");
+
+    game().sound.stopLoopingSFX("crickets");
+    play("expect loop crickets off");
 }
 
 TEST_F(ScriptTest, AMissingFileOrAStuckLockIsAFailure) {

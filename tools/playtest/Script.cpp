@@ -117,6 +117,21 @@ void expectSound(Player& player, std::string_view name) {
     if (!player.heard(name)) throw PlayError(fmt::format("sound {}", name), "that it was not started");
 }
 
+/// Without a level, any level will do; "off" asks for the loop to be stopped, or fading out.
+void expectLoop(const Game& game, std::string_view name, std::optional<std::string_view> level) {
+    const auto playing = game.sound.loopLevel(name);
+    const std::string found = playing ? fmt::format("it playing at {}", *playing) : "it off";
+    const std::string expected = fmt::format("loop {} {}", name, level.value_or("playing"));
+    if (level == "off") {
+        if (playing) throw PlayError(expected, found);
+    } else if (!playing) {
+        throw PlayError(expected, found);
+    } else if (level) {
+        const double wanted = required(save_text::parse<double>(*level), "a level, or off", *level);
+        if (std::abs(*playing - wanted) > 1e-9) throw PlayError(expected, found);
+    }
+}
+
 void give(Game& game, Item gift) {
     game.saved.inv.add(gift);
     game.saved.saveInventory();
@@ -178,6 +193,8 @@ std::span<const Script::Form> Script::forms() {
         {"expect page ID", [](Script& s, Words w) { expectPage(s.game(), w[0]); }},
         {"expect text ROW", [](Script& s, Words w) { expectText(s.game(), w[0]); }},
         {"expect sound NAME", [](Script& s, Words w) { expectSound(s.player, w[0]); }},
+        {"expect loop NAME", [](Script& s, Words w) { expectLoop(s.game(), w[0], std::nullopt); }},
+        {"expect loop NAME LEVEL", [](Script& s, Words w) { expectLoop(s.game(), w[0], w[1]); }},
         {"expect busy FLAG",
          [](Script& s, Words w) { expectEqual("busy", w[0], s.game().engine.busy ? "true" : "false"); }},
         {"expect location NUMBER",
