@@ -1,4 +1,3 @@
-#include "hud/Game.hpp"
 #include "scenes/common/Place.hpp"
 #include "scenes/oldhouse/LightLoop.hpp"
 
@@ -13,8 +12,7 @@ namespace {
 class OldBasement : public Room {
 public:
     explicit OldBasement(Game& game)
-        : Room(game,
-               game.saved.gameData.oldBasementLanternLit ? "vm2_vm1_basement_bg2.jpg" : "vm2_vm1_basement_bg1.jpg",
+        : Room(game, storyOf(game).oldBasementLanternLit ? "vm2_vm1_basement_bg2.jpg" : "vm2_vm1_basement_bg1.jpg",
                MapLocation::oldBasement) {
         overlay("vm2_vm1_basement_mouse.jpg", mousePlace, lit() && !gameData.mechanicalMouseTaken);
         overlay("vm2_vm1_basement_dooropen.jpg", {225, 234}, lit() && gameData.lightPuzzleSolved);
