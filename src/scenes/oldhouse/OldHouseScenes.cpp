@@ -16,6 +16,12 @@ SceneMaker makeGrate;
 SceneMaker makePainting;
 SceneMaker makeOldBasement;
 SceneMaker makeOldBasementLantern;
+SceneMaker makeOldDiningRoom;
+SceneMaker makeOldClock;
+SceneMaker makeFrayedWires;
+SceneMaker makeCuckoo;
+SceneMaker makeNutcracker;
+SceneMaker makeVase;
 
 void addOldHouseScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -30,6 +36,12 @@ void addOldHouseScenes(SceneCatalogue& scenes) {
     scenes.add(vm2_vm1_closeup_painting, makePainting);
     scenes.add(vm2_vm1_basement, makeOldBasement);
     scenes.add(vm2_vm1_closeup_lantern, makeOldBasementLantern);
+    scenes.add(vm2_vm1_diningroom, makeOldDiningRoom);
+    scenes.add(vm2_vm1_closeup_clock, makeOldClock);
+    scenes.add(vm2_vm1_closeup_frayedwires, makeFrayedWires);
+    scenes.add(vm2_vm1_closeup_cuckoo, makeCuckoo);
+    scenes.add(vm2_vm1_closeup_nutcracker, makeNutcracker);
+    scenes.add(vm2_vm1_closeup_vase, makeVase);
     scenes.add<PickupCloseUp>(vm2_vm1_closeup_mouse, Pickup{.background = "vm2_vm1_closeup_mouse_bg.jpg",
                                                             .emptyPlace = "vm2_vm1_closeup_mouse_mouse.jpg",
                                                             .at = {380, 392},

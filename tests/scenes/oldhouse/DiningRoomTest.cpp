@@ -1,0 +1,71 @@
+#include "scenes/oldhouse/OldHousePlayer.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace vellmoor {
+namespace {
+
+using DiningRoom = OldHouse;
+using DiningRoomBaked = OldHouseBaked;
+
+/// The room and its close-ups, from the first visit to the last: each puzzle half done, then finished.
+const std::vector<std::vector<bool GameData::*>> stages{
+    {},
+    {&GameData::frayedWiresTaped, &GameData::nutcrackerFedGumball, &GameData::vaseFilled},
+    {&GameData::frayedWiresTaped, &GameData::cuckooPoppedOut, &GameData::nutcrackerFedGumball, &GameData::vaseFilled},
+    {&GameData::frayedWiresTaped, &GameData::cuckooPoppedOut, &GameData::cuckooOrnamentTaken,
+     &GameData::nutcrackerFedGumball, &GameData::chewedGumTaken, &GameData::vaseFilled,
+     &GameData::waterproofMatchesTaken},
+};
+
+TEST_F(DiningRoomBaked, TheRoomAndItsCloseUpsBuildInEveryStateWithNothingMissing) {
+    for (std::size_t stage = 0; stage < stages.size(); ++stage) {
+        for (const char* name : {"vm2_vm1_diningroom", "vm2_vm1_closeup_clock", "vm2_vm1_closeup_frayedwires",
+                                 "vm2_vm1_closeup_cuckoo", "vm2_vm1_closeup_nutcracker", "vm2_vm1_closeup_vase"}) {
+            SCOPED_TRACE(fmt::format("{} at stage {}", name, stage));
+            GameData state;
+            for (bool GameData::*flag : stages[stage]) state.*flag = true;
+            story() = state;
+            EXPECT_NO_THROW({
+                player.enter(name);
+                player.wait(5s);
+            });
+        }
+    }
+}
+
+TEST_F(DiningRoom, EachThingOpensItsCloseUpUntilItHasGivenUpWhatItHeld) {
+    struct Visit {
+        std::size_t stage;
+        const char* spot;
+        const char* leadsTo;
+    };
+    for (const auto& [stage, spot, leadsTo] : {
+             Visit{0, "clock", "vm2_vm1_closeup_clock"},
+             Visit{0, "frayedWires", "vm2_vm1_closeup_frayedwires"},
+             Visit{0, "nutcracker", "vm2_vm1_closeup_nutcracker"},
+             Visit{0, "vase", "vm2_vm1_closeup_vase"},
+             Visit{0, "wayBack", "vm2_vm1_foyer"},
+             Visit{1, "clock", "vm2_vm1_closeup_cuckoo"},
+             Visit{1, "frayedWires", "vm2_vm1_diningroom"},
+             Visit{1, "nutcracker", "vm2_vm1_closeup_nutcracker"},
+             Visit{1, "vase", "vm2_vm1_closeup_vase"},
+             Visit{3, "clock", "vm2_vm1_diningroom"},
+             Visit{3, "nutcracker", "vm2_vm1_diningroom"},
+             Visit{3, "vase", "vm2_vm1_diningroom"},
+             Visit{3, "wayBack", "vm2_vm1_foyer"},
+         }) {
+        SCOPED_TRACE(fmt::format("{} at stage {}", spot, stage));
+        GameData state;
+        for (bool GameData::*flag : stages[stage]) state.*flag = true;
+        story() = state;
+        player.enter("vm2_vm1_diningroom");
+        player.settle();
+        player.tap(spot);
+        EXPECT_EQ(scene(), leadsTo);
+    }
+}
+
+} // namespace
+} // namespace vellmoor
