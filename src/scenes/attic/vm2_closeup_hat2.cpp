@@ -1,5 +1,5 @@
 #include "hud/Game.hpp"
-#include "scenes/attic/Fingertip.hpp"
+#include "scenes/common/Fingertip.hpp"
 #include "scenes/attic/StarRing.hpp"
 #include "scenes/common/Place.hpp"
 

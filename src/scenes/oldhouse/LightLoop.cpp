@@ -13,6 +13,21 @@ LightLoop::Cell LightLoop::cellOf(int lamp) {
     return cells.at(lamp - 1);
 }
 
+void LightTrace::take(int lamp) {
+    lamps.push_back(lamp);
+    restart = lamp;
+}
+
+LightTrace::Verdict LightTrace::judge() {
+    // The first lamp fixes where the loop is entered; every later one must be the one after the lamp before it.
+    for (std::size_t at = 1; at < lamps.size(); ++at) {
+        if (lamps[at] == LightLoop::next(lamps[at - 1])) continue;
+        restart = lamps[at - 1];
+        return Verdict::wrong;
+    }
+    return lamps.size() == LightLoop::lamps ? Verdict::solved : Verdict::notYet;
+}
+
 void ringLampChime(GameScene& scene, double factor) {
     scene.playSFX(fmt::format("vm2_vm1_sfx_light_puzzle_chime{}", scene.engine.random.between(1, 6)), factor);
 }

@@ -23,6 +23,25 @@ struct LightLoop {
     [[nodiscard]] static Cell cellOf(int lamp);
 };
 
+/// The player's stroke along the loop: it may begin at any lamp, and must then go on lamp by lamp in the loop's order
+/// until all 24 are lit.
+class LightTrace {
+public:
+    enum class Verdict { notYet, solved, wrong };
+
+    void take(int lamp);
+    /// Judges the stroke so far. After a wrong lamp, `restartLamp` is the last one taken in order.
+    Verdict judge();
+    void clear() { lamps.clear(); }
+
+    [[nodiscard]] bool isEmpty() const { return lamps.empty(); }
+    [[nodiscard]] int restartLamp() const { return restart; }
+
+private:
+    std::vector<int> lamps;
+    int restart = 1;
+};
+
 /// The light that runs round the loop, lamp after lamp, with a chime at each step and a dimming tail behind it. It
 /// runs on the scene's own clock, so it stops when the scene cleans up.
 class LightChase {

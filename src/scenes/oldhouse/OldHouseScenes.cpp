@@ -22,6 +22,7 @@ SceneMaker makeFrayedWires;
 SceneMaker makeCuckoo;
 SceneMaker makeNutcracker;
 SceneMaker makeVase;
+SceneMaker makeLightPuzzle;
 
 void addOldHouseScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -42,6 +43,7 @@ void addOldHouseScenes(SceneCatalogue& scenes) {
     scenes.add(vm2_vm1_closeup_cuckoo, makeCuckoo);
     scenes.add(vm2_vm1_closeup_nutcracker, makeNutcracker);
     scenes.add(vm2_vm1_closeup_vase, makeVase);
+    scenes.add(vm2_vm1_closeup_lightpuzzle, makeLightPuzzle);
     scenes.add<PickupCloseUp>(vm2_vm1_closeup_mouse, Pickup{.background = "vm2_vm1_closeup_mouse_bg.jpg",
                                                             .emptyPlace = "vm2_vm1_closeup_mouse_mouse.jpg",
                                                             .at = {380, 392},

@@ -2,6 +2,7 @@
 #include "scenes/oldhouse/OldHousePlayer.hpp"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -32,6 +33,32 @@ TEST(LightLoop, RunsThroughEveryCellButOneEachLampBesideTheNextAndTheLastBesideT
     EXPECT_EQ(LightLoop::next(24), 1);
 }
 
+TEST(LightTrace, OpensOnTheWholeLoopFromAnyLampAndAfterAStrayRestartsFromTheLastLampInOrder) {
+    struct Stroke {
+        std::vector<int> lamps;
+        LightTrace::Verdict verdict;
+        int restartLamp;
+    };
+    std::vector<int> fromTen;
+    for (int lamp = 10; fromTen.size() < 24; lamp = LightLoop::next(lamp)) fromTen.push_back(lamp);
+    const std::vector<int> allButLast(fromTen.begin(), fromTen.end() - 1);
+    using enum LightTrace::Verdict;
+    for (const auto& [lamps, verdict, restartLamp] : {
+             Stroke{{10}, notYet, 10},
+             Stroke{allButLast, notYet, 8},
+             Stroke{fromTen, solved, 9},
+             Stroke{{10, 9}, wrong, 10},
+             Stroke{{23, 24, 1, 2}, notYet, 2},
+             Stroke{{10, 11, 13}, wrong, 11},
+         }) {
+        SCOPED_TRACE(fmt::format("{}", fmt::join(lamps, " ")));
+        LightTrace trace;
+        for (const int lamp : lamps) trace.take(lamp);
+        EXPECT_EQ(trace.judge(), verdict);
+        EXPECT_EQ(trace.restartLamp(), restartLamp);
+    }
+}
+
 TEST_F(OldBasement, TheStairsClimbSilentlyInTheDarkAndWithTheirCreakOnceLit) {
     for (const bool lit : {false, true}) {
         SCOPED_TRACE(lit ? "lit" : "dark");
@@ -45,7 +72,7 @@ TEST_F(OldBasement, TheStairsClimbSilentlyInTheDarkAndWithTheirCreakOnceLit) {
 
 TEST_F(OldBasement, TheLabDoorOpensThePuzzleUntilItIsSolvedAndThenLeadsIntoTheWorkshop) {
     story().oldBasementLanternLit = true;
-    for (const auto& [solved, leadsTo] : {std::pair{true, "vm2_vm1_lab"}}) {
+    for (const auto& [solved, leadsTo] : {std::pair{false, "vm2_vm1_closeup_lightpuzzle"}, {true, "vm2_vm1_lab"}}) {
         story().lightPuzzleSolved = solved;
         player.enter("vm2_vm1_basement");
         player.tap("labDoor");
@@ -75,7 +102,8 @@ TEST_F(OldBasementBaked, EverySceneBuildsInEveryStateOfLanternMouseAndDoorWithNo
         {&GameData::oldBasementLanternLit, &GameData::lightPuzzleSolved},
     };
     for (std::size_t stage = 0; stage < stages.size(); ++stage) {
-        for (const char* name : {"vm2_vm1_basement", "vm2_vm1_closeup_lantern", "vm2_vm1_closeup_mouse"}) {
+        for (const char* name :
+             {"vm2_vm1_basement", "vm2_vm1_closeup_lantern", "vm2_vm1_closeup_mouse", "vm2_vm1_closeup_lightpuzzle"}) {
             SCOPED_TRACE(fmt::format("{} at stage {}", name, stage));
             GameData state;
             raise(state, {&stages[stage]});

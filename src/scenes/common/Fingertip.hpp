@@ -22,10 +22,12 @@ public:
 
 /// The finger that traces over a view. At rest it is an invisible circle as wide as the screen that lies over the
 /// whole view, so that every touch comes to it; from touch-down to lift it shrinks to a fingertip 3 % of that, on the
-/// layer above the screen, and trails sparkles.
+/// layer above the screen, and trails sparkles where the view wants them.
 class Fingertip {
 public:
-    Fingertip(Group& view, Engine& engine, const Screen& screen);
+    enum class Trail { sparkles, none };
+
+    Fingertip(Group& view, Engine& engine, const Screen& screen, Trail trail = Trail::sparkles);
 
     void comeDown(Vec2 finger);
     /// The fingertip keeps a little inside the screen's edges; the sparkles go with the finger all the way.
@@ -54,6 +56,7 @@ private:
     Circle& tracer;
     ScreenLayer above;
     Emitter& sparkles;
+    Trail trail;
     bool down = false;
 };
 

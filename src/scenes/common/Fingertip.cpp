@@ -1,4 +1,4 @@
-#include "scenes/attic/Fingertip.hpp"
+#include "scenes/common/Fingertip.hpp"
 
 #include <algorithm>
 
@@ -36,9 +36,9 @@ double onScreen(const Node& node, double radius) { return (node.toStage({radius,
 
 } // namespace
 
-Fingertip::Fingertip(Group& view, Engine& engine, const Screen& screen)
+Fingertip::Fingertip(Group& view, Engine& engine, const Screen& screen, Trail trail)
     : view(view), screen(screen), radius(screen.size.x), tracer(view.roundHotspot("tracer", sceneCentre, radius)),
-      above(engine), sparkles(addSparkles(above.layer, screen.retinaMultiplier)) {}
+      above(engine), sparkles(addSparkles(above.layer, screen.retinaMultiplier)), trail(trail) {}
 
 void Fingertip::comeDown(Vec2 finger) {
     tracer.takeFocus();
@@ -47,7 +47,7 @@ void Fingertip::comeDown(Vec2 finger) {
     tracer.position = finger;
     down = true;
     sparkles.source = finger;
-    sparkles.start();
+    if (trail == Trail::sparkles) sparkles.start();
 }
 
 void Fingertip::follow(Vec2 finger) {
