@@ -36,6 +36,7 @@ private:
 
     Group& tubView = addGroup(sceneCentre);
     Group& drainView = addGroup({249, 173});
+    // The drain's own picture, first in its view, so that the emptied drain lies over it.
     Image& drainBackground = overlay(drainView, "vm2_vm1_closeup_tub_bg2.jpg", {}, true);
     Image& emptyDrain = overlay(drainView, "vm2_vm1_closeup_tub_emptydrain.jpg", {12, 30});
     Group& magnetGroup = maskedGroup("vm2_vm1_closeup_tub_drainmask.jpg");

@@ -10,6 +10,11 @@ namespace {
 class OldUpperFloor : public OldHouse {
 protected:
     GameData& story() { return player.game().saved.gameData; }
+    void give(Item item) {
+        player.game().saved.inv.add(item);
+        player.game().saved.saveInventory();
+        player.game().hud.setInventoryItems();
+    }
 };
 
 class OldUpperFloorBaked : public OldHouseBaked {
@@ -50,6 +55,20 @@ TEST_F(OldUpperFloor, TheStairsAndTheStripBothTakeATapAtTheBottomLeftDownToTheFo
     player.tap(Vec2{200, 600});
     EXPECT_EQ(player.sceneName(), "vm2_vm1_foyer");
     EXPECT_TRUE(player.heard("vm2_vm1_sfx_stairs2"));
+}
+
+TEST_F(OldUpperFloor, TheLockedAtticDoorRattlesOnlyForAnEmptyHand) {
+    give(invOldRag);
+    for (const bool holding : {false, true}) {
+        SCOPED_TRACE(holding ? "holding the rag" : "empty-handed");
+        player.enter("vm2_vm1_upstairshall");
+        player.settle();
+        if (holding) player.select(invOldRag);
+        player.tap("atticDoor");
+        EXPECT_EQ(player.heard("vm2_sfx_locked_door"), !holding);
+        EXPECT_FALSE(story().oldAtticDoorUnlocked);
+        EXPECT_EQ(player.sceneName(), "vm2_vm1_upstairshall");
+    }
 }
 
 TEST_F(OldUpperFloor, TheBathroomsStripLeadsBackToTheHall) {
