@@ -23,6 +23,8 @@ SceneMaker makeCuckoo;
 SceneMaker makeNutcracker;
 SceneMaker makeVase;
 SceneMaker makeLightPuzzle;
+SceneMaker makeOldMasterBedroom;
+SceneMaker makeOldRadio;
 
 void addOldHouseScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -50,6 +52,8 @@ void addOldHouseScenes(SceneCatalogue& scenes) {
                                                             .taken = &GameData::mechanicalMouseTaken,
                                                             .item = invMechanicalMouse,
                                                             .text = Text::mechanicalMouseTaken});
+    scenes.add(vm2_vm1_masterbedroom, makeOldMasterBedroom);
+    scenes.add(vm2_vm1_closeup_radio, makeOldRadio);
 }
 
 } // namespace vellmoor
