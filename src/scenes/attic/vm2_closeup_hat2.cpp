@@ -1,6 +1,6 @@
 #include "hud/Game.hpp"
-#include "scenes/common/Fingertip.hpp"
 #include "scenes/attic/StarRing.hpp"
+#include "scenes/common/Fingertip.hpp"
 #include "scenes/common/Place.hpp"
 
 #include <fmt/format.h>
