@@ -25,6 +25,8 @@ SceneMaker makeVase;
 SceneMaker makeLightPuzzle;
 SceneMaker makeOldMasterBedroom;
 SceneMaker makeOldRadio;
+SceneMaker makeOldHeadboard;
+SceneMaker makeOldFishTank;
 
 void addOldHouseScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -54,6 +56,8 @@ void addOldHouseScenes(SceneCatalogue& scenes) {
                                                             .text = Text::mechanicalMouseTaken});
     scenes.add(vm2_vm1_masterbedroom, makeOldMasterBedroom);
     scenes.add(vm2_vm1_closeup_radio, makeOldRadio);
+    scenes.add(vm2_vm1_closeup_headboard, makeOldHeadboard);
+    scenes.add(vm2_vm1_closeup_fishtank, makeOldFishTank);
 }
 
 } // namespace vellmoor

@@ -17,13 +17,15 @@ bool playingTrack(const FakePlatform& machine, int track) {
     return std::ranges::any_of(machine.playing, [&](const auto& channel) { return channel.second.ends_with(file); });
 }
 
-TEST_F(OldBedroom, EachPlaceInTheBedroomLeadsToItsOwnScene) {
+TEST_F(OldBedroomBaked, EachPlaceInTheBedroomLeadsToItsOwnScene) {
     struct Way {
         const char* spot;
         const char* leadsTo;
     };
     for (const auto& [spot, leadsTo] : {
              Way{"radio", "vm2_vm1_closeup_radio"},
+             Way{"headboard", "vm2_vm1_closeup_headboard"},
+             Way{"fishTank", "vm2_vm1_closeup_fishtank"},
              Way{"wayBack", "vm2_vm1_upstairshall"},
          }) {
         SCOPED_TRACE(spot);
@@ -61,7 +63,8 @@ TEST_F(OldBedroomBaked, TheBedroomAndItsCloseUpsBuildAtEveryStageWithNothingMiss
          &GameData::magicFishInTank},
     };
     for (std::size_t stage = 0; stage < stages.size(); ++stage) {
-        for (const char* name : {"vm2_vm1_masterbedroom", "vm2_vm1_closeup_radio"}) {
+        for (const char* name : {"vm2_vm1_masterbedroom", "vm2_vm1_closeup_radio", "vm2_vm1_closeup_fishtank",
+                                 "vm2_vm1_closeup_headboard"}) {
             SCOPED_TRACE(fmt::format("{} at stage {}", name, stage));
             GameData state;
             for (bool GameData::*flag : stages[stage]) state.*flag = true;
