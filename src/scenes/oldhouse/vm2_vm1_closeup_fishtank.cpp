@@ -36,6 +36,9 @@ public:
         background.filter = Filter::wobble(8);
         masked(addImage("vm2_vm1_closeup_fishtank_bg.jpg", sceneCentre, sceneArtSize),
                "vm2_vm1_closeup_fishtank_fgmask.jpg");
+        lid = &masked(overlay("vm2_vm1_closeup_fishtank_openlid.jpg", {224, 496},
+                              gameData.headboardOrnamentPlaced && gameData.fishTankChestOpened),
+                      "vm2_vm1_closeup_fishtank_openlidmask.jpg");
         fillTheChest();
         tank.addBubbles(*this);
         tank.addFish(*this, {600, -600});
@@ -102,7 +105,7 @@ private:
         playSFX("vm2_vm1_sfx_fishtank_knob");
         Image& knob = tank.theKnob();
         knob.filter = Filter::wobble(8);
-        whileAlive.animate(lid, 200ms).fadeTo(1);
+        whileAlive.animate(*lid, 200ms).fadeTo(1);
         whileAlive.animate(*column, 200ms).fadeTo(1);
         whileAlive.animate(*column, 2000ms).to(column->scale.x, 1).ease(Ease::outElastic);
         whileAlive.animate(*column, 3000ms).yTo(-100).to(column->scale.y, 3.4).then([this] {
@@ -130,9 +133,7 @@ private:
     static constexpr double columnHeight = 240;
 
     FishTank tank{*this, upClose};
-    Image& lid = masked(overlay("vm2_vm1_closeup_fishtank_openlid.jpg", {224, 496},
-                                gameData.headboardOrnamentPlaced&& gameData.fishTankChestOpened),
-                        "vm2_vm1_closeup_fishtank_openlidmask.jpg");
+    Image* lid = nullptr;
     Image* column = nullptr;
     bool knobFloats = false;
 };
