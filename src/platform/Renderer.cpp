@@ -8,7 +8,6 @@
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
-#include <ranges>
 #include <thread>
 
 namespace vellmoor {
@@ -79,12 +78,12 @@ std::size_t sameLayers(std::span<const Quad> frame, std::span<const Quad> other)
 /// those above the last that screens what is beneath count: drawn apart onto a transparent ground and laid over it,
 /// a screen would not darken what lies beneath it as drawn there.
 std::size_t sameLayersAbove(std::span<const Quad> frame, std::span<const Quad> other, std::size_t bottom) {
-    const auto [differs, _] =
-        std::ranges::mismatch(frame.subspan(bottom) | std::views::reverse, other | std::views::reverse,
-                              [](const Quad& quad, const Quad& before) {
-                                  return quad == before && !quad.isAlive() && quad.blend != Blend::screen;
-                              });
-    return static_cast<std::size_t>(differs - (frame.subspan(bottom) | std::views::reverse).begin());
+    const std::span<const Quad> above = frame.subspan(bottom);
+    const auto [differs, _] = std::mismatch(above.rbegin(), above.rend(), other.rbegin(), other.rend(),
+                                            [](const Quad& quad, const Quad& before) {
+                                                return quad == before && !quad.isAlive() && quad.blend != Blend::screen;
+                                            });
+    return static_cast<std::size_t>(differs - above.rbegin());
 }
 
 /// What of these bounds in clip space lies on the target.

@@ -150,7 +150,8 @@ TEST_F(UpperFloor, EachRoomShowsWhatHasBeenDoneInItWithTheLampsOut) {
         story() = state;
         player.enter(room);
         const std::vector<std::string> shown = FakePlatform::picturesIn(player.game().engine.stage.frame());
-        EXPECT_TRUE(std::ranges::any_of(shown, [&](const std::string& name) { return name.starts_with(picture); }));
+        const std::string_view prefix = picture;
+        EXPECT_TRUE(std::ranges::any_of(shown, [&](const std::string& name) { return name.starts_with(prefix); }));
     }
 }
 
