@@ -7,10 +7,13 @@
 #include "runtime/MemoryFolder.hpp"
 #include "support/FakePlatform.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vellmoor {
@@ -42,6 +45,20 @@ protected:
     static void raise(GameData& state, std::initializer_list<const Flags*> groups) {
         for (const Flags* group : groups)
             for (bool GameData::*flag : *group) state.*flag = true;
+    }
+
+    /// Opens each scene from `state` and lets it play for `watch`, long enough for its shows to run through. Whatever
+    /// it throws fails, named with the scene and `stage`; in a baked game, so does a picture or sound it does not find.
+    void visit(const GameData& state, std::initializer_list<std::string_view> scenes, std::chrono::milliseconds watch,
+               std::string_view stage) {
+        for (const std::string_view name : scenes) {
+            SCOPED_TRACE(fmt::format("{} {}", name, stage));
+            story() = state;
+            EXPECT_NO_THROW({
+                player.enter(std::string(name));
+                player.wait(watch);
+            });
+        }
     }
 
     GameData& story() { return player.game().saved.gameData; }

@@ -3,12 +3,6 @@
 #include "scenes/oldhouse/OldHouseScenes.hpp"
 #include "support/AreaPlayer.hpp"
 
-#include <fmt/format.h>
-
-#include <chrono>
-#include <initializer_list>
-#include <string_view>
-
 namespace vellmoor {
 
 /// The old house by itself, with empty scenes wherever it leads out of what is built of it so far.
@@ -38,20 +32,6 @@ protected:
                       SceneId::vm2_vm1_attic,
                       SceneId::vm2_vm1_bathroom},
                      baked) {}
-
-    /// Opens each scene from `state` and lets it play for `watch`, long enough for its shows to run through. Whatever
-    /// it throws fails, named with the scene and `stage`; in a baked game, so does a picture or sound it does not find.
-    void visit(const GameData& state, std::initializer_list<std::string_view> scenes, std::chrono::milliseconds watch,
-               std::string_view stage) {
-        for (const std::string_view name : scenes) {
-            SCOPED_TRACE(fmt::format("{} {}", name, stage));
-            story() = state;
-            EXPECT_NO_THROW({
-                player.enter(std::string(name));
-                player.wait(watch);
-            });
-        }
-    }
 };
 
 class OldHouseBaked : BakedAssets, public OldHouse {

@@ -88,20 +88,15 @@ TEST_F(OldUpperFloorBaked, TheHallAndTheBathroomWithItsCloseUpsBuildAtEveryStage
         {&GameData::oldMasterBedroomDoorOpen, &GameData::oldKidsRoomDoorOpen, &GameData::oldAtticDoorUnlocked,
          &GameData::oldRagTaken, &GameData::tubDrainMagnetUsed, &GameData::windingKeyTaken, &GameData::fishbowlFilled},
     };
-    for (const int phase : {1, 2}) {
+    // The old house has no power cut of its own: it looks the same whatever today's house is doing.
+    for (const int power : {houseLit, houseDark}) {
         for (std::size_t stage = 0; stage < stages.size(); ++stage) {
-            for (const char* name :
-                 {"vm2_vm1_upstairshall", "vm2_vm1_bathroom", "vm2_vm1_closeup_tub", "vm2_vm1_closeup_tubfaucet"}) {
-                SCOPED_TRACE(fmt::format("{} at stage {} in phase {}", name, stage, phase));
-                GameData state;
-                state.housePowerPhase = phase;
-                for (bool GameData::*flag : stages[stage]) state.*flag = true;
-                story() = state;
-                EXPECT_NO_THROW({
-                    player.enter(name);
-                    player.wait(4s);
-                });
-            }
+            GameData state;
+            state.housePowerPhase = power;
+            for (bool GameData::*flag : stages[stage]) state.*flag = true;
+            visit(state,
+                  {"vm2_vm1_upstairshall", "vm2_vm1_bathroom", "vm2_vm1_closeup_tub", "vm2_vm1_closeup_tubfaucet"}, 4s,
+                  fmt::format("at stage {} with the power {}", stage, power));
         }
     }
 }
