@@ -21,17 +21,12 @@ const std::vector<std::vector<bool GameData::*>> stages{
 
 TEST_F(DiningRoomBaked, TheRoomAndItsCloseUpsBuildInEveryStateWithNothingMissing) {
     for (std::size_t stage = 0; stage < stages.size(); ++stage) {
-        for (const char* name : {"vm2_vm1_diningroom", "vm2_vm1_closeup_clock", "vm2_vm1_closeup_frayedwires",
-                                 "vm2_vm1_closeup_cuckoo", "vm2_vm1_closeup_nutcracker", "vm2_vm1_closeup_vase"}) {
-            SCOPED_TRACE(fmt::format("{} at stage {}", name, stage));
-            GameData state;
-            for (bool GameData::*flag : stages[stage]) state.*flag = true;
-            story() = state;
-            EXPECT_NO_THROW({
-                player.enter(name);
-                player.wait(5s);
-            });
-        }
+        GameData state;
+        raise(state, {&stages[stage]});
+        visit(state,
+              {"vm2_vm1_diningroom", "vm2_vm1_closeup_clock", "vm2_vm1_closeup_frayedwires", "vm2_vm1_closeup_cuckoo",
+               "vm2_vm1_closeup_nutcracker", "vm2_vm1_closeup_vase"},
+              5s, fmt::format("at stage {}", stage));
     }
 }
 
@@ -58,7 +53,7 @@ TEST_F(DiningRoom, EachThingOpensItsCloseUpUntilItHasGivenUpWhatItHeld) {
          }) {
         SCOPED_TRACE(fmt::format("{} at stage {}", spot, stage));
         GameData state;
-        for (bool GameData::*flag : stages[stage]) state.*flag = true;
+        raise(state, {&stages[stage]});
         story() = state;
         player.enter("vm2_vm1_diningroom");
         player.settle();

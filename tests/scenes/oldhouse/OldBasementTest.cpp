@@ -102,17 +102,11 @@ TEST_F(OldBasementBaked, EverySceneBuildsInEveryStateOfLanternMouseAndDoorWithNo
         {&GameData::oldBasementLanternLit, &GameData::lightPuzzleSolved},
     };
     for (std::size_t stage = 0; stage < stages.size(); ++stage) {
-        for (const char* name :
-             {"vm2_vm1_basement", "vm2_vm1_closeup_lantern", "vm2_vm1_closeup_mouse", "vm2_vm1_closeup_lightpuzzle"}) {
-            SCOPED_TRACE(fmt::format("{} at stage {}", name, stage));
-            GameData state;
-            raise(state, {&stages[stage]});
-            story() = state;
-            EXPECT_NO_THROW({
-                player.enter(name);
-                player.wait(3s);
-            });
-        }
+        GameData state;
+        raise(state, {&stages[stage]});
+        visit(state,
+              {"vm2_vm1_basement", "vm2_vm1_closeup_lantern", "vm2_vm1_closeup_mouse", "vm2_vm1_closeup_lightpuzzle"},
+              3s, fmt::format("at stage {}", stage));
     }
 }
 

@@ -63,17 +63,12 @@ TEST_F(OldBedroomBaked, TheBedroomAndItsCloseUpsBuildAtEveryStageWithNothingMiss
          &GameData::magicFishInTank},
     };
     for (std::size_t stage = 0; stage < stages.size(); ++stage) {
-        for (const char* name : {"vm2_vm1_masterbedroom", "vm2_vm1_closeup_radio", "vm2_vm1_closeup_fishtank",
-                                 "vm2_vm1_closeup_headboard"}) {
-            SCOPED_TRACE(fmt::format("{} at stage {}", name, stage));
-            GameData state;
-            for (bool GameData::*flag : stages[stage]) state.*flag = true;
-            story() = state;
-            EXPECT_NO_THROW({
-                player.enter(name);
-                player.wait(12s);
-            });
-        }
+        GameData state;
+        raise(state, {&stages[stage]});
+        visit(
+            state,
+            {"vm2_vm1_masterbedroom", "vm2_vm1_closeup_radio", "vm2_vm1_closeup_fishtank", "vm2_vm1_closeup_headboard"},
+            12s, fmt::format("at stage {}", stage));
     }
 }
 
