@@ -9,7 +9,7 @@ class OldFrontOfHouse : public Room {
 public:
     explicit OldFrontOfHouse(Game& game) : Room(game, "vm2_vm1_frontofhouse_bg.jpg", MapLocation::oldFrontOfHouse) {
         hear(crickets, 0.4);
-        overlay("vm2_vm1_frontofhouse_plates.jpg", {52, 266}, gameData.oldFrontDoorOpen);
+        overlay("vm2_vm1_frontofhouse_plates.jpg", {256, 286}, gameData.oldFrontDoorOpen);
         lightning.alpha = 0;
         addHotspots();
         flashLater();
@@ -23,15 +23,15 @@ private:
             if (gameData.oldFrontDoorOpen) go({vm2_vm1_foyer, fade, "vm2_sfx_stone_footsteps"});
             else go({vm2_vm1_closeup_address, fade, "vm2_sfx_stone_footsteps"});
         });
-        describe("sky", {880, 70}, {340, 240}, Text::stormySky);
-        describe("windows", {545, 112}, {160, 240}, Text::oldHouseWindows);
-        describe("flowerBed", {60, 520}, {300, 200}, Text::oldFlowerBed);
-        // The machine leans a little towards the porch, so the area narrows along its top.
+        describe("sky", {50, 140}, {280, 300}, Text::stormySky);
+        describe("windows", {850, 140}, {500, 280}, Text::oldHouseWindows);
+        describe("flowerBed", {350, 510}, {400, 240}, Text::oldFlowerBed);
+        describe("gnome", {80, 360}, {85, 80}, Text::youngGnome);
+        // The machine stands at the foot of the steps and leans a little towards them, so its area narrows along
+        // its top; it lies over the windows and the flower bed, and takes the taps it shares with them.
         Rectangle& machine = hotspot("machine", {640, 430}, {450, 410});
         machine.corners.topLeft = {150, 0};
         machine.onTap([this] { tapMachine(); });
-        // He stands in front of the machine's feet.
-        describe("gnome", {462, 570}, {90, 110}, Text::youngGnome);
     }
 
     void tapMachine() {
@@ -55,7 +55,7 @@ private:
 
     Random& random = engine.random;
     Image& lightning = overlay("vm2_vm1_frontofhouse_lightning.jpg", sceneCentre, true);
-    Image& door = touchableOverlay("door", "vm2_vm1_frontofhouse_door_open.jpg", {218, 177}, gameData.oldFrontDoorOpen);
+    Image& door = touchableOverlay("door", "vm2_vm1_frontofhouse_door_open.jpg", {422, 197}, gameData.oldFrontDoorOpen);
 };
 
 } // namespace
