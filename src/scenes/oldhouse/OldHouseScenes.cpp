@@ -27,6 +27,9 @@ SceneMaker makeOldMasterBedroom;
 SceneMaker makeOldRadio;
 SceneMaker makeOldHeadboard;
 SceneMaker makeOldFishTank;
+SceneMaker makeOldParlour;
+SceneMaker makeCards;
+SceneMaker makeConcentrationDrawer;
 
 void addOldHouseScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -58,6 +61,10 @@ void addOldHouseScenes(SceneCatalogue& scenes) {
     scenes.add(vm2_vm1_closeup_radio, makeOldRadio);
     scenes.add(vm2_vm1_closeup_headboard, makeOldHeadboard);
     scenes.add(vm2_vm1_closeup_fishtank, makeOldFishTank);
+
+    scenes.add(vm2_vm1_parlour, makeOldParlour);
+    scenes.add(vm2_vm1_closeup_cards, makeCards);
+    scenes.add(vm2_vm1_closeup_concentrationdrawer, makeConcentrationDrawer);
 }
 
 } // namespace vellmoor
