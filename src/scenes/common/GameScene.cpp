@@ -49,6 +49,14 @@ void GameScene::describeOrRefuse(Text description) {
     else popText(description);
 }
 
+void GameScene::refuseAtRandom() {
+    switch (engine.random.between(0, 2)) {
+    case 1: popText(Text::itemHasNoEffect); break;
+    case 2: popText(Text::itemWontWork); break;
+    default: hud.popWrongItemText();
+    }
+}
+
 void GameScene::useUp(Item item, bool& done, SavedAt where) {
     updateInventory(item, removeAndClose, 0ms, where);
     remember(done, where);

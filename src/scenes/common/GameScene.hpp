@@ -69,6 +69,9 @@ public:
     void useItem(Item item, const Action& emptyHanded, const Action& action);
     /// The answer of a place that takes no item: its description, or a refusal if one is selected.
     void describeOrRefuse(Text description);
+    /// Refuses the item in hand with any of the three answers, as likely as each other: the next one in turn, or the
+    /// first or the second, whatever came before.
+    void refuseAtRandom();
     /// Spends the item in hand: it leaves the satchel as the satchel closes, and `done` is set.
     void useUp(Item item, bool& done, SavedAt where = SavedAt::current());
     /// The same, on a step of the story, which is done first.

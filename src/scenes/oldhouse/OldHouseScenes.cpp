@@ -30,6 +30,10 @@ SceneMaker makeOldFishTank;
 SceneMaker makeOldParlour;
 SceneMaker makeCards;
 SceneMaker makeConcentrationDrawer;
+SceneMaker makeOldAroundCorner;
+SceneMaker makeLeftCupid;
+SceneMaker makeRightCupid;
+SceneMaker makeMouseHole;
 
 void addOldHouseScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -65,6 +69,18 @@ void addOldHouseScenes(SceneCatalogue& scenes) {
     scenes.add(vm2_vm1_parlour, makeOldParlour);
     scenes.add(vm2_vm1_closeup_cards, makeCards);
     scenes.add(vm2_vm1_closeup_concentrationdrawer, makeConcentrationDrawer);
+
+    scenes.add(vm2_vm1_aroundcorner, makeOldAroundCorner);
+    scenes.add(vm2_vm1_closeup_leftcupid, makeLeftCupid);
+    scenes.add(vm2_vm1_closeup_rightcupid, makeRightCupid);
+    scenes.add(vm2_vm1_closeup_mousehole, makeMouseHole);
+    scenes.add<PickupCloseUp>(vm2_vm1_closeup_secrethallpanel,
+                              Pickup{.background = "vm2_vm1_closeup_secrethallpanel_bg.jpg",
+                                     .emptyPlace = "vm2_vm1_closeup_secrethallpanel_rabbitears.jpg",
+                                     .at = {503, 332},
+                                     .taken = &GameData::tvAntennaTaken,
+                                     .item = invTelevisionAntenna,
+                                     .text = Text::antennaTaken});
 }
 
 } // namespace vellmoor
