@@ -82,6 +82,8 @@ std::unique_ptr<Node> Group::release(Node& child) {
 
 void Group::clear() {
     fadedBefore.clear();
+    held = false;
+    heldPicture.reset();
     // One at a time and last first, so that a child's destructor finds the group whole and its elders alive.
     while (!children_.empty()) {
         const std::unique_ptr<Node> last = std::move(children_.back());
@@ -100,6 +102,14 @@ Bounds Group::localBounds() const {
 }
 
 void Group::drawContent(DrawList& list, const DrawState& state) const {
+    if (held) {
+        if (!heldPicture) {
+            heldPicture.emplace();
+            for (const auto& child : children_) child->draw(*heldPicture, state);
+        }
+        list.insert(list.end(), heldPicture->begin(), heldPicture->end());
+        return;
+    }
     if (alpha >= 1 || !state.masks.empty()) {
         fadedBefore.clear();
         for (const auto& child : children_) child->draw(list, state);
@@ -107,10 +117,13 @@ void Group::drawContent(DrawList& list, const DrawState& state) const {
     }
     // A group that fades while what is in it holds still, such as a scene coming in, is composed at full strength
     // once and faded as one picture: it costs one picture a frame. One whose content moves, as an item view does while
-    // it springs open, would have to be composed afresh for every frame: its layers are faded one by one.
+    // it springs open, would have to be composed afresh for every frame: its layers are faded one by one. A group
+    // that begins to fade is taken to hold still, so that it is composed in its first frame, where a scene's pictures
+    // are read anyway, and not in its second.
     DrawList content;
     for (const auto& child : children_) child->draw(content, {state.transform, 1, {}});
-    const bool holdsStill = content == fadedBefore && std::ranges::none_of(content, &Quad::isAlive);
+    const bool holdsStill =
+        (fadedBefore.empty() || content == fadedBefore) && std::ranges::none_of(content, &Quad::isAlive);
     fadedBefore = content;
     if (!holdsStill || content.size() <= 1) {
         for (Quad& quad : content) quad.alpha *= state.alpha;

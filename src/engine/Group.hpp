@@ -40,8 +40,11 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
     /// Hands a child over to the caller.
     std::unique_ptr<Node> release(Node& child);
-    /// Destroys every child.
+    /// Destroys every child, and lets it show what it holds again.
     void clear();
+    /// From the next frame on, shows what it showed then, however its content moves, until it is cleared: a scene on
+    /// its way out holds still under the one fading in over it, which then costs one picture a frame, not two.
+    void holdStill() { held = true; }
 
     [[nodiscard]] Bounds localBounds() const override;
 
@@ -54,6 +57,9 @@ private:
     std::vector<std::unique_ptr<Node>> children_;
     /// What it showed when it was last drawn faded, at full strength.
     mutable DrawList fadedBefore;
+    bool held = false;
+    /// What it shows while held.
+    mutable std::optional<DrawList> heldPicture;
 };
 
 } // namespace vellmoor

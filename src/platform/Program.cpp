@@ -40,6 +40,10 @@ uniform float seconds;
 in vec2 maskUv[MASKS];
 uniform sampler2D masks[MASKS];
 #endif
+#if OVER_STILL
+uniform sampler2D still;
+uniform vec4 stillArea;
+#endif
 #define amount parameters.x
 #define vector parameters.yz
 #define smoothness parameters.w
@@ -61,6 +65,9 @@ void main() {
         result *= clamp(.5 - outside / pixel, 0., 1.);
     }
     APPLY_MASKS
+#if OVER_STILL
+    result += texelFetch(still, ivec2(gl_FragCoord.xy - stillArea.xy), 0) * (1. - result.a);
+#endif
 })";
 
 const char* filterBody(Filter::Kind filter) {
@@ -119,8 +126,9 @@ Program::Program(const Kind& kind) : name(glCreateProgram()) {
     std::string applyMasks;
     for (int i = 0; i < kind.masks; ++i) applyMasks += fmt::format("result *= through(masks[{0}], maskUv[{0}]);", i);
     const std::string head = fmt::format(
-        "#version 300 es\n#define TEXTURED {}\n#define ROUNDED {}\n#define MASKS {}\n#define APPLY_MASKS {}\n",
-        kind.textured, kind.rounded, kind.masks, applyMasks);
+        "#version 300 es\n#define TEXTURED {}\n#define ROUNDED {}\n#define MASKS {}\n#define APPLY_MASKS {}\n"
+        "#define OVER_STILL {}\n",
+        kind.textured, kind.rounded, kind.masks, applyMasks, kind.overStill ? 1 : 0);
     attach(name, GL_VERTEX_SHADER, head + vertexSource);
     attach(name, GL_FRAGMENT_SHADER,
            head + fragmentHead + "vec4 filtered() {" + filterBody(kind.filter) + "}" + fragmentTail);
@@ -134,10 +142,12 @@ Program::Program(const Kind& kind) : name(glCreateProgram()) {
     }
 
     const auto find = [&](const std::string& uniform) { return glGetUniformLocation(name, uniform.c_str()); };
-    uniforms = {find("corners"), find("toClip"),     find("toMask"),  find("region"), find("colour"),
-                find("size"),    find("parameters"), find("seconds"), find("border"), find("borderColour")};
+    uniforms = {find("corners"), find("toClip"),       find("toMask"),     find("region"),
+                find("colour"),  find("size"),         find("parameters"), find("seconds"),
+                find("border"),  find("borderColour"), find("stillArea")};
     glUseProgram(name);
     for (int i = 0; i < kind.masks; ++i) glUniform1i(find(fmt::format("masks[{}]", i)), 1 + i);
+    if (kind.overStill) glUniform1i(find("still"), 1 + kind.masks);
 }
 
 Program::~Program() { glDeleteProgram(name); }
@@ -166,6 +176,11 @@ void Program::use(const Quad& quad, const Corners& corners, const Transform& toC
             for (const float value : floats(column.x, column.y)) toMask.push_back(value);
     if (!toMask.empty())
         glUniformMatrix3x2fv(uniforms.toMask, static_cast<GLsizei>(quad.masks.size()), GL_FALSE, toMask.data());
+}
+
+void Program::useStill(const Bounds& viewport) const {
+    glUniform4fv(uniforms.stillArea, 1,
+                 floats(viewport.min.x, viewport.min.y, viewport.size().x, viewport.size().y).data());
 }
 
 } // namespace vellmoor

@@ -14,6 +14,9 @@ public:
         bool rounded = false;
         Filter::Kind filter = Filter::Kind::none;
         int masks = 0;
+        /// Laid over a kept picture of what lies beneath by the shader itself, in the one pass: on a software
+        /// renderer that is cheaper than copying the picture and then blending the quad over the copy.
+        bool overStill = false;
 
         auto operator<=>(const Kind&) const = default;
     };
@@ -25,11 +28,14 @@ public:
 
     /// The quad's texture is expected on unit 0 and its masks on the units that follow.
     void use(const Quad& quad, const Corners& corners, const Transform& toClip, double seconds) const;
+    /// For a program over a kept picture: where that picture lies on the target, in pixels. It is expected on the
+    /// unit after the masks'.
+    void useStill(const Bounds& viewport) const;
 
 private:
     unsigned name;
     struct {
-        int corners, toClip, toMask, region, colour, size, parameters, seconds, border, borderColour;
+        int corners, toClip, toMask, region, colour, size, parameters, seconds, border, borderColour, stillArea;
     } uniforms{};
 };
 

@@ -125,6 +125,16 @@ bool keepsSharpWhenScaled(const Quad& quad, double density, Vec2 size) {
     return source.x <= across * density * slack && source.y <= down * density * slack;
 }
 
+/// Whether a quad lies over every pixel of the pass's target, upright and normally blended, so that it can be laid
+/// over a picture of what lies beneath it in one pass. Lettering is snapped to whole pixels, and might leave a row.
+bool coversTheTarget(const Quad& quad, const Transform& toClip) {
+    const Corners& c = quad.corners;
+    const bool upright = isParallelogram(c) && c.topLeft.y == c.topRight.y && c.topLeft.x == c.bottomLeft.x;
+    const Bounds clip = toClip(c).bounds();
+    return upright && quad.blend == Blend::normal && clip.contains({-1, -1}) && clip.contains({1, 1}) &&
+           (!quad.texture || !ours(quad.texture).exactSize());
+}
+
 /// Clears the bars beside or above and below the viewport, which nothing is drawn on.
 void clearAround(const Renderer::Target& target) {
     const auto whole = [](double value) { return static_cast<int>(std::lround(value)); };
@@ -279,8 +289,14 @@ bool Renderer::show(const DrawList& frame, Vec2 size, Duration time, const Targe
     pixelsDrawn_ = 0;
     if (shown && shown->size == size && shown->framebuffer == target.framebuffer &&
         shown->viewport == target.viewport && sameLayers(frame, shown->frame) == frame.size() &&
-        frame.size() == shown->frame.size())
+        frame.size() == shown->frame.size()) {
+        // Another frame in which every layer stayed as it was: those not yet kept as a picture have earned it.
+        for (Kept* kept : {&onTarget, &onCanvas}) {
+            kept->lastSteady = kept->last.size();
+            kept->lastSteadyAbove = kept->last.size();
+        }
         return false;
+    }
 
     seconds = std::chrono::duration<double>(time % 1h).count();
     layersUsed = 0;
@@ -350,15 +366,23 @@ void Renderer::drawOver(const DrawList& frame, const Pass& pass, Kept& kept, flo
         keepAbove(frame, steadyAbove, pass, kept);
 
     bindTarget(pass.target);
+    std::span<const Quad> moving =
+        std::span(frame).subspan(kept.stillCount, frame.size() - kept.stillCount - kept.aboveCount);
     if (kept.stillCount > 0) {
         clearAround(pass.target);
-        copy(*kept.still, pass.target, GL_NEAREST);
-        pixelsDrawn_ += pass.target.viewport.size().x * pass.target.viewport.size().y;
+        // A layer over all of it, as a scene fading in over the last: it takes the picture beneath in its own pass.
+        if (!moving.empty() && coversTheTarget(moving.front(), pass.toClip)) {
+            drawQuad(moving.front(), pass, kept.still.get());
+            moving = moving.subspan(1);
+        } else {
+            copy(*kept.still, pass.target, GL_NEAREST);
+            pixelsDrawn_ += pass.target.viewport.size().x * pass.target.viewport.size().y;
+        }
     } else {
         glClearColor(0, 0, 0, clearAlpha);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    drawQuads(std::span(frame).subspan(kept.stillCount, frame.size() - kept.stillCount - kept.aboveCount), pass);
+    drawQuads(moving, pass);
     if (kept.aboveCount > 0) drawAbove(pass, kept);
     kept.lastSteady = steady;
     kept.lastSteadyAbove = steadyAbove;
@@ -462,14 +486,19 @@ TargetTexture& Renderer::drawContent(const Quad& quad, const Pass& outer) {
     return *slot.picture;
 }
 
-void Renderer::drawQuad(const Quad& quad, const Pass& pass) {
+void Renderer::drawQuad(const Quad& quad, const Pass& pass, TargetTexture* beneath) {
     ++quadsDrawn_;
     const Vec2 covered = visiblePart(pass.toClip(quad.corners).bounds()).size();
     pixelsDrawn_ += covered.x * covered.y / 4 * pass.target.viewport.size().x * pass.target.viewport.size().y;
     GlTexture* texture = quad.content ? &drawContent(quad, pass) : quad.texture ? &ours(quad.texture) : nullptr;
-    for (GLenum unit = GL_TEXTURE1; const PlacedMask& mask : quad.masks) {
+    GLenum unit = GL_TEXTURE1;
+    for (const PlacedMask& mask : quad.masks) {
         glActiveTexture(unit++);
         ours(mask.texture).bind(pass.scale / (mask.toUnit.xAxis * mask.texture->size()).length());
+    }
+    if (beneath) {
+        glActiveTexture(unit);
+        beneath->bind(1);
     }
     glActiveTexture(GL_TEXTURE0);
 
@@ -483,10 +512,16 @@ void Renderer::drawQuad(const Quad& quad, const Pass& pass) {
     }
 
     const Program::Kind kind{texture != nullptr, quad.cornerRadius > 0 || quad.outlineWidth > 0, quad.filter.kind,
-                             static_cast<int>(quad.masks.size())};
-    programs.try_emplace(kind, kind).first->second.use(quad, corners, pass.toClip, seconds);
-    setBlend(quad.blend, (!texture || texture->isOpaque()) && quad.alpha >= 1 && !kind.rounded && kind.masks == 0 &&
-                             kind.filter != Filter::Kind::linearWipe);
+                             static_cast<int>(quad.masks.size()), beneath != nullptr};
+    const Program& program = programs.try_emplace(kind, kind).first->second;
+    program.use(quad, corners, pass.toClip, seconds);
+    if (beneath) {
+        program.useStill(pass.target.viewport);
+        glDisable(GL_BLEND);
+    } else {
+        setBlend(quad.blend, (!texture || texture->isOpaque()) && quad.alpha >= 1 && !kind.rounded && kind.masks == 0 &&
+                                 kind.filter != Filter::Kind::linearWipe);
+    }
     if (isParallelogram(corners)) glDrawArrays(GL_TRIANGLES, 0, verticesPerCell);
     else glDrawArrays(GL_TRIANGLES, verticesPerCell, verticesPerCell * gridCells * gridCells);
 }

@@ -71,7 +71,8 @@ private:
 
     void drawPass(std::span<const Quad> frame, const Pass& pass, float clearAlpha);
     void drawQuads(std::span<const Quad> frame, const Pass& pass);
-    void drawQuad(const Quad& quad, const Pass& pass);
+    /// Draws a quad; over `beneath`, the kept picture of the layers under it, where it covers the whole target.
+    void drawQuad(const Quad& quad, const Pass& pass, TargetTexture* beneath = nullptr);
     TargetTexture& drawContent(const Quad& quad, const Pass& outer);
     /// Clears the pass's target to black of this opacity and draws these layers on it, from what `kept` has of them.
     void drawOver(const DrawList& frame, const Pass& pass, Kept& kept, float clearAlpha = 1);

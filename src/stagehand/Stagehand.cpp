@@ -88,10 +88,13 @@ void Stagehand::play(Transition transition) {
         director.animate(currentView, fadeTime).scaleTo(zoom).moveTo(-transition.point).after(beat);
         [[fallthrough]];
     case fade:
+        // The scene going out is not seen to move under the one fading in, unless it zooms.
+        if (transition.kind == fade) currentView.holdStill();
         nextView.hide();
         director.animate(nextView, fadeTime).fadeTo(1).after(beat).then(end);
         break;
     case fadeToColor:
+        currentView.holdStill();
         nextView.hide();
         coverWith(transition.color);
         break;

@@ -339,6 +339,51 @@ TEST_F(RendererTest, AFadingGroupFadesAsOnePictureComposedOnceWhileItStaysAsItIs
     EXPECT_THAT(host.onScreen().at(75, 50), IsColor(255, 0, 0));
 }
 
+// A scene fading in over the last, or a colour over a scene: the layer over all the screen takes the kept picture
+// of what lies beneath into its own pass, and the screen is covered once a frame, not twice.
+TEST_F(RendererTest, ALayerFadingOverTheWholeScreenIsDrawnInOnePassOverTheKeptOnes) {
+    centre.addImage("ramp.png");
+    centre.addImage("left.png").alpha = 0.5;
+    Group& incoming = centre.addGroup();
+    incoming.addImage("red.png");
+    incoming.addImage("left.png", {25, 0}, {50, 100});
+    Rectangle& veil = centre.addRectangle({}, {100, 100}, Color::grey(0.2));
+    veil.hide();
+    for (const double alpha : {0.2, 0.3, 0.4, 0.5}) {
+        incoming.alpha = alpha;
+        host.draw(engine);
+    }
+    EXPECT_LT(host.screensDrawn(), 1.1);
+    EXPECT_THAT(host.onScreen(), LooksLike(host.screenshot(engine)));
+
+    incoming.hide();
+    veil.show();
+    for (const double alpha : {0.2, 0.3, 0.4, 0.5}) {
+        veil.alpha = alpha;
+        host.draw(engine);
+    }
+    EXPECT_LT(host.screensDrawn(), 1.1);
+    EXPECT_THAT(host.onScreen(), LooksLike(host.screenshot(engine)));
+}
+
+// A scene on its way out is seen as it was as its fade began, while its clouds go on moving.
+TEST_F(RendererTest, AGroupHeldStillShowsWhatItShowedUntilItIsCleared) {
+    Group& leaving = centre.addGroup();
+    leaving.addImage("ramp.png");
+    Image& cloud = leaving.addImage("red.png");
+    cloud.setScale(0.2);
+    leaving.holdStill();
+    host.draw(engine);
+    const Pixels held = host.onScreen();
+    cloud.position.x = 30;
+    EXPECT_FALSE(host.draw(engine));
+    EXPECT_EQ(host.screenshot(engine).data, held.data);
+    leaving.clear();
+    leaving.addImage("left.png");
+    EXPECT_TRUE(host.draw(engine));
+    EXPECT_THAT(host.onScreen().at(75, 50), IsColor(0, 0, 0));
+}
+
 TEST_F(RendererTest, OnAFinerScreenTheSceneIsScaledUpOnceAndLooksAsIfDrawnThere) {
     centre.addImage("left.png");
     centre.addLabel("Vellmoor", {.size = 12}, {0, 30}).tint = Color::grey(0.5);
