@@ -34,6 +34,10 @@ SceneMaker makeOldAroundCorner;
 SceneMaker makeLeftCupid;
 SceneMaker makeRightCupid;
 SceneMaker makeMouseHole;
+SceneMaker makeOldWorkshop;
+SceneMaker makeToolBox;
+SceneMaker makeOldBackYard;
+SceneMaker makeOldTree;
 
 void addOldHouseScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -81,6 +85,19 @@ void addOldHouseScenes(SceneCatalogue& scenes) {
                                      .taken = &GameData::tvAntennaTaken,
                                      .item = invTelevisionAntenna,
                                      .text = Text::antennaTaken});
+
+    scenes.add(vm2_vm1_lab, makeOldWorkshop);
+    scenes.add(vm2_vm1_closeup_toolbox, makeToolBox);
+    scenes.add(vm2_vm1_backyard, makeOldBackYard);
+    scenes.add<PickupCloseUp>(vm2_vm1_closeup_buriedbox,
+                              Pickup{.background = "vm2_vm1_closeup_buriedbox_bg.jpg",
+                                     .emptyPlace = "vm2_vm1_closeup_buriedbox_key.jpg",
+                                     .at = {512, 413},
+                                     .taken = &GameData::buriedBoxKeyTaken,
+                                     .item = invStrangeKey,
+                                     .text = Text::strangeKeyTaken,
+                                     .soundscape = [](GameScene& scene) { scene.hear(crickets, 0.2); }});
+    scenes.add(vm2_vm1_closeup_tree, makeOldTree);
 }
 
 } // namespace vellmoor
