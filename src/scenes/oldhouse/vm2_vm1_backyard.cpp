@@ -34,13 +34,14 @@ private:
     static constexpr Vec2 mowerStart{100, 474};
     static constexpr double mowerEnd = 940;
 
+    /// Long or mown, the grass has nothing to say to an empty hand.
+    static void sayNothing() {}
+
     void addHotspots() {
         exit("shed", {275, 210}, {500, 300}, {vm2_vm1_outsideshed});
         exit("tree", {730, 160}, {244, 400}, {vm2_vm1_closeup_tree});
         hotspot("lawn", {480, 450}, {1440, 180}).onTap([this] {
-            if (!gameData.oldBackyardLawnMowed)
-                useItem(
-                    invLawnMower, [] {}, [this] { mow(); });
+            if (!gameData.oldBackyardLawnMowed) useItem(invLawnMower, sayNothing, [this] { mow(); });
         });
         hotspot("wayBack", {480, 640}, {1440, 200}).onTap([this] { leave(vm2_vm1_kitchen); });
     }
