@@ -20,20 +20,24 @@ public:
 private:
     static constexpr Vec2 doorAt{427, 325};
     static constexpr Vec2 panelAt{621, 410};
+    static constexpr Vec2 mouseHoleAt{230, 540};
     static constexpr Vec2 intoTheHole{180, 545};
+    static constexpr Vec2 leftCupidAt{230, 193};
+    static constexpr Vec2 rightCupidAt{623, 193};
+    static constexpr Vec2 cupidSize{180, 276};
     static constexpr Vec2 roomCupidFrame{150, 188};
 
     void addHotspots() {
         wayBack({vm2_vm1_upstairshall});
-        hotspot("mouseHole", {230, 540}, {150, 100}).onTap([this] {
-            if (!gameData.woundMouseReleased) leave(vm2_vm1_closeup_mousehole, zoomAndFade({230, 540}));
+        hotspot("mouseHole", mouseHoleAt, {150, 100}).onTap([this] {
+            if (!gameData.woundMouseReleased) leave(vm2_vm1_closeup_mousehole, zoomAndFade(mouseHoleAt));
         });
         exit("wayBackAround", {1025, 240}, {450, 600}, {vm2_vm1_upstairshall});
-        hotspot("rightCupid", {623, 193}, {180, 276}).onTap([this] {
-            if (!gameData.cupidsSolved) leave(vm2_vm1_closeup_rightcupid, zoomAndFade({623, 193}));
+        hotspot("rightCupid", rightCupidAt, cupidSize).onTap([this] {
+            if (!gameData.cupidsSolved) leave(vm2_vm1_closeup_rightcupid, zoomAndFade(rightCupidAt));
         });
-        hotspot("leftCupid", {230, 193}, {180, 276}).onTap([this] {
-            if (!gameData.cupidsSolved) leave(vm2_vm1_closeup_leftcupid, zoomAndFade({230, 193}));
+        hotspot("leftCupid", leftCupidAt, cupidSize).onTap([this] {
+            if (!gameData.cupidsSolved) leave(vm2_vm1_closeup_leftcupid, zoomAndFade(leftCupidAt));
         });
         // The door answers with nothing or anything in hand, down to its foot, over the strip.
         hotspot("studyDoor", doorAt, {212, 480}).onTap([this] {
