@@ -40,6 +40,27 @@ void billow(GameScene& scene, Image& curtain) {
     scene.whileAlive.after(gust / 2, [&scene, &curtain] { billow(scene, curtain); });
 }
 
+void Lightning::start() {
+    raging = true;
+    nextFlash();
+}
+
+void Lightning::nextFlash() {
+    flashAfter(scene.engine.random.between(3000, 5000) * 1ms, [this] { nextFlash(); });
+}
+
+void Lightning::flashAfter(Duration pause, Director::Action then) {
+    const double peak = scene.engine.random.between(60, 80) / 100.0;
+    scene.whileAlive.animate(glare, 10ms).fadeTo(peak).after(pause).then([this] {
+        if (raging) scene.playSFX(thunder.sound, thunder.factor);
+    });
+    scene.whileAlive.animate(glare, 10ms).fadeTo(0).after(pause + 100ms);
+    scene.whileAlive.animate(glare, 10ms).fadeTo(1).after(pause + 200ms);
+    scene.whileAlive.animate(glare, 300ms).fadeTo(0).after(pause + 400ms).then([then = std::move(then)] {
+        if (then) then();
+    });
+}
+
 Timer shake(Director& director, Node& node, double step) {
     return director.eachFrame([&node, step, rest = node.position] {
         Random& random = node.engine.random;

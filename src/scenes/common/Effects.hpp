@@ -38,6 +38,33 @@ void flicker(GameScene& scene, Node& light, const Flicker& style = {});
 /// further than its head, and each gust begins while the last is still dying down.
 void billow(GameScene& scene, Image& curtain);
 
+/// A storm beyond the windows. Every three to five seconds its glare flickers up, goes, comes back full and fades,
+/// and the thunder follows the first flicker.
+class Lightning {
+public:
+    struct Thunder {
+        std::string_view sound;
+        double factor = 1;
+    };
+
+    Lightning(GameScene& scene, Node& glare, Thunder thunder) : scene(scene), glare(glare), thunder(thunder) {
+        glare.alpha = 0;
+    }
+
+    /// Flashes on and on until the scene's clean-up.
+    void start();
+    /// One flash after `pause`, heard only once the storm has started; `then` follows its fade.
+    void flashAfter(Duration pause, Director::Action then = {});
+
+private:
+    void nextFlash();
+
+    GameScene& scene;
+    Node& glare;
+    Thunder thunder;
+    bool raging = false;
+};
+
 /// Every frame puts the object -1, 0 or +1 steps from where it stands now, in x and in y, until cancelled.
 Timer shake(Director& director, Node& node, double step);
 

@@ -1,3 +1,4 @@
+#include "scenes/common/Effects.hpp"
 #include "scenes/common/Place.hpp"
 
 namespace vellmoor {
@@ -10,9 +11,8 @@ public:
     explicit OldFrontOfHouse(Game& game) : Room(game, "vm2_vm1_frontofhouse_bg.jpg", MapLocation::oldFrontOfHouse) {
         hear(crickets, 0.4);
         overlay("vm2_vm1_frontofhouse_plates.jpg", {256, 286}, gameData.oldFrontDoorOpen);
-        lightning.alpha = 0;
         addHotspots();
-        flashLater();
+        lightning.start();
         // Whatever the radio upstairs was playing, the front of the house is where the old house's music belongs.
         beginStoryPhase(StoryPhase::oldHouse);
     }
@@ -41,20 +41,7 @@ private:
         leave(vm2_timevortex2, noEffect);
     }
 
-    /// A flash every three to five seconds: a flicker, a pause, the full glare, and the dark coming back.
-    void flashLater() {
-        const Duration pause = random.between(3000, 5000) * 1ms;
-        const double peak = random.between(60, 80) / 100.0;
-        whileAlive.animate(lightning, 10ms).fadeTo(peak).after(pause).then([this] {
-            playSFX("vm2_vm1_sfx_lightning1a");
-        });
-        whileAlive.animate(lightning, 10ms).fadeTo(0).after(pause + 100ms);
-        whileAlive.animate(lightning, 10ms).fadeTo(1).after(pause + 200ms);
-        whileAlive.animate(lightning, 300ms).fadeTo(0).after(pause + 400ms).then([this] { flashLater(); });
-    }
-
-    Random& random = engine.random;
-    Image& lightning = overlay("vm2_vm1_frontofhouse_lightning.jpg", sceneCentre, true);
+    Lightning lightning{*this, overlay("vm2_vm1_frontofhouse_lightning.jpg", sceneCentre), {"vm2_vm1_sfx_lightning1a"}};
     Image& door = touchableOverlay("door", "vm2_vm1_frontofhouse_door_open.jpg", {422, 197}, gameData.oldFrontDoorOpen);
 };
 
