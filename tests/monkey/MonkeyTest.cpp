@@ -2,6 +2,7 @@
 #include "folders/BuildFolders.hpp"
 #include "scenes/Catalogue.hpp"
 #include "support/FakePlatform.hpp"
+#include "support/UnbuiltRoom.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +25,12 @@ public:
 TEST(Monkey, FindsTheWayOnThatOnlyOpensWhileTheLockIsFree) {
     SceneCatalogue scenes = allScenes();
     // In a room of the game that is not built yet.
-    scenes.add<Cinema>(SceneId::vm2_vm1_attic);
+    const SceneId cinema = unbuiltRoom(scenes);
+    scenes.add<Cinema>(cinema);
     FakePlatform machine;
     for (std::uint64_t seed = 1; seed <= 4; ++seed) {
         Monkey monkey(machine, sourceFolder(), scenes, seed, [](const std::string&) {});
-        EXPECT_NO_THROW(monkey.play(SceneId::vm2_vm1_attic, 60)) << "seed " << seed;
+        EXPECT_NO_THROW(monkey.play(cinema, 60)) << "seed " << seed;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "scenes/back/BackScenes.hpp"
 #include "support/AreaPlayer.hpp"
 #include "support/FakePlatform.hpp"
+#include "support/UnbuiltRoom.hpp"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,7 @@ TEST(BackGrounds, EachPlaceSoundsAsItDeclaresAndAWayThatIsRefusedSilencesNothing
     EXPECT_EQ(heard(), onThePatio);
     testing::internal::CaptureStderr();
     // A way to a scene that is not built yet is refused.
-    player.game().stagehand.leaveFor(SceneId::vm2_vm1_attic, fade);
+    player.game().stagehand.leaveFor(unbuiltRoom(allScenes()), fade);
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(heard(), onThePatio);
 
