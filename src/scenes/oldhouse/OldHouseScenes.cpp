@@ -38,6 +38,10 @@ SceneMaker makeOldWorkshop;
 SceneMaker makeToolBox;
 SceneMaker makeOldBackYard;
 SceneMaker makeOldTree;
+SceneMaker makeOldAttic;
+SceneMaker makeOldMirror;
+SceneMaker makeOldTrunkLock;
+SceneMaker makeOldOilcan;
 
 void addOldHouseScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -98,6 +102,18 @@ void addOldHouseScenes(SceneCatalogue& scenes) {
                                      .text = Text::strangeKeyTaken,
                                      .soundscape = [](GameScene& scene) { scene.hear(crickets, 0.2); }});
     scenes.add(vm2_vm1_closeup_tree, makeOldTree);
+
+    scenes.add(vm2_vm1_attic, makeOldAttic);
+    scenes.add(vm2_vm1_closeup_mirror, makeOldMirror);
+    scenes.add(vm2_vm1_closeup_trunklock, makeOldTrunkLock);
+    scenes.add<PickupCloseUp>(vm2_vm1_closeup_insidetrunk,
+                              Pickup{.background = "vm2_vm1_closeup_insidetrunk_bg.jpg",
+                                     .emptyPlace = "vm2_vm1_closeup_insidetrunk_weight.jpg",
+                                     .at = {486, 433},
+                                     .taken = &GameData::scaleWeightTaken,
+                                     .item = invScaleWeight,
+                                     .text = Text::scaleWeightTaken});
+    scenes.add(vm2_vm1_closeup_oilcan, makeOldOilcan);
 }
 
 } // namespace vellmoor

@@ -1,0 +1,108 @@
+#include "scenes/oldhouse/OldHousePlayer.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace vellmoor {
+namespace {
+
+using OldAttic = OldHouse;
+using OldAtticBaked = OldHouseBaked;
+
+/// The attic from the first visit to the last: the mirror wedged, the moonlight shown, and all taken.
+const std::vector<std::vector<bool GameData::*>> stages{
+    {},
+    {&GameData::mirrorWedgedWithGum},
+    {&GameData::mirrorWedgedWithGum, &GameData::moonlitTrunkOpened},
+    {&GameData::mirrorWedgedWithGum, &GameData::moonlitTrunkOpened, &GameData::scaleWeightTaken,
+     &GameData::emptyOilcanTaken},
+};
+
+TEST_F(OldAtticBaked, TheAtticAndItsCloseUpsBuildInEveryStateWithNothingMissing) {
+    for (std::size_t stage = 0; stage < stages.size(); ++stage) {
+        GameData state;
+        raise(state, {&stages[stage]});
+        // Long enough for the moonlight and a flash of lightning after it.
+        visit(state,
+              {"vm2_vm1_attic", "vm2_vm1_closeup_mirror", "vm2_vm1_closeup_trunklock", "vm2_vm1_closeup_insidetrunk",
+               "vm2_vm1_closeup_oilcan"},
+              10s, fmt::format("at stage {}", stage));
+    }
+}
+
+TEST_F(OldAttic, EachThingOpensItsCloseUpUntilItHasGivenUpWhatItHeld) {
+    struct Visit {
+        std::size_t stage;
+        const char* spot;
+        const char* leadsTo;
+    };
+    for (const auto& [stage, spot, leadsTo] : {
+             Visit{0, "trunk", "vm2_vm1_closeup_trunklock"},
+             Visit{0, "mirror", "vm2_vm1_closeup_mirror"},
+             Visit{0, "oilcan", "vm2_vm1_closeup_oilcan"},
+             Visit{0, "wayBack", "vm2_vm1_upstairshall"},
+             Visit{2, "trunk", "vm2_vm1_closeup_insidetrunk"},
+             Visit{2, "mirror", "vm2_vm1_attic"},
+             Visit{3, "trunk", "vm2_vm1_attic"},
+             Visit{3, "oilcan", "vm2_vm1_attic"},
+         }) {
+        SCOPED_TRACE(fmt::format("{} at stage {}", spot, stage));
+        GameData state;
+        raise(state, {&stages[stage]});
+        story() = state;
+        player.enter("vm2_vm1_attic");
+        player.settle();
+        player.tap(spot);
+        EXPECT_EQ(scene(), leadsTo);
+    }
+}
+
+TEST_F(OldAttic, TheFrontOfTheTrunkBelowTheStripLeadsBackDownstairs) {
+    player.enter("vm2_vm1_attic");
+    player.settle();
+    player.tap(Vec2{560, 600});
+    EXPECT_EQ(scene(), "vm2_vm1_upstairshall");
+    EXPECT_TRUE(player.heard("vm2_vm1_sfx_stairs2"));
+}
+
+/// The level at which the game last started an effect, as a factor of the effects volume.
+double levelOf(const FakePlatform& machine, std::string_view sound) {
+    for (const auto& [channel, file] : machine.playing)
+        if (file.starts_with(sound)) return machine.volumes.at(channel);
+    return 0;
+}
+
+TEST_F(OldAttic, EachFlashIsFollowedByQuietThunder) {
+    player.enter("vm2_vm1_attic");
+    player.tap("rockingHorse"); // Only from here on is anything heard.
+    player.wait(2900ms);
+    EXPECT_FALSE(player.heard("vm2_vm1_sfx_lightning1a"));
+    player.wait(2200ms);
+    ASSERT_TRUE(player.heard("vm2_vm1_sfx_lightning1a"));
+    EXPECT_DOUBLE_EQ(levelOf(machine, "vm2_vm1_sfx_lightning1a"), 0.4);
+}
+
+TEST_F(OldAttic, TheMoonlightOpensTheTrunkOnceInSilenceHoldingTapsUntilItEnds) {
+    story().mirrorWedgedWithGum = true;
+    player.enter("vm2_vm1_attic");
+    EXPECT_TRUE(story().moonlitTrunkOpened);
+    player.wait(1200ms);
+    EXPECT_TRUE(player.heard("vm2_vm1_sfx_moonlight_trunk"));
+    player.wait(2000ms);
+    EXPECT_FALSE(player.heard("vm2_vm1_sfx_lightning1a"));
+    EXPECT_TRUE(player.game().engine.busy);
+    player.tap("trunk");
+    EXPECT_EQ(scene(), "vm2_vm1_attic");
+    player.wait(2000ms);
+    EXPECT_FALSE(player.game().engine.busy);
+    player.tap("trunk");
+    EXPECT_EQ(scene(), "vm2_vm1_closeup_insidetrunk");
+
+    // Seen once, the trunk stands open from the first moment of the next visit.
+    player.enter("vm2_vm1_attic");
+    player.wait(600ms);
+    EXPECT_FALSE(player.game().engine.busy);
+}
+
+} // namespace
+} // namespace vellmoor
