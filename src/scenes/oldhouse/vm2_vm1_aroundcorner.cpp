@@ -54,15 +54,22 @@ private:
     /// Let go under the door's handle, the mouse drops to the boards, bounces, and whirs off into the hole; a moment
     /// later the latch gives from the other side.
     void runTheMouse() {
-        animate(mouse, 200ms).fadeTo(1).after(1000ms);
-        animate(mouse, 1000ms).yTo(600).after(1000ms).ease(Ease::outBounce).holdingBusy().then([this] {
+        after(1000ms, [this] {
             playSFX("vm2_vm1_sfx_mouse_run");
             mouseKey.play({Sequence::range(1, 8), 500ms});
-            animate(mouse, 2000ms).moveTo(intoTheHole).scaleTo(0.5).ease(Ease::inOutQuad).holdingBusy().then([this] {
-                playSFX("vm2_vm1_sfx_halldoor");
-                doorOpen.show();
+            animate(mouse, 200ms).fadeTo(1);
+            animate(mouse, 1000ms).yTo(600).ease(Ease::outBounce).holdingBusy().then([this] {
+                animate(mouse, 2000ms)
+                    .moveTo(intoTheHole)
+                    .scaleTo(0.5)
+                    .ease(Ease::inOutQuad)
+                    .holdingBusy()
+                    .then([this] {
+                        playSFX("vm2_vm1_sfx_halldoor");
+                        doorOpen.show();
+                    });
             });
-        });
+        }).holdingBusy();
     }
 
     /// Hidden until its run, in a holder that hides it where it has gone into the wall.
