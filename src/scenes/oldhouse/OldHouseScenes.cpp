@@ -34,6 +34,10 @@ SceneMaker makeOldAroundCorner;
 SceneMaker makeLeftCupid;
 SceneMaker makeRightCupid;
 SceneMaker makeMouseHole;
+SceneMaker makeOldKitchen;
+SceneMaker makePigLock;
+SceneMaker makeCalendar;
+SceneMaker makeMicrowave;
 SceneMaker makeOldWorkshop;
 SceneMaker makeToolBox;
 SceneMaker makeOldBackYard;
@@ -89,6 +93,23 @@ void addOldHouseScenes(SceneCatalogue& scenes) {
                                      .taken = &GameData::tvAntennaTaken,
                                      .item = invTelevisionAntenna,
                                      .text = Text::antennaTaken});
+
+    scenes.add(vm2_vm1_kitchen, makeOldKitchen);
+    scenes.add(vm2_vm1_closeup_piglock, makePigLock);
+    scenes.add<PickupCloseUp>(vm2_vm1_closeup_freezer, Pickup{.background = "vm2_vm1_closeup_freezer_bg.jpg",
+                                                              .emptyPlace = "vm2_vm1_closeup_freezer_ice.jpg",
+                                                              .at = {468, 390},
+                                                              .taken = &GameData::iceBlockTaken,
+                                                              .item = invBlockOfIce,
+                                                              .text = Text::iceTaken});
+    scenes.add<PickupCloseUp>(vm2_vm1_closeup_alphabet, Pickup{.background = "vm2_vm1_closeup_alphabet_bg.jpg",
+                                                               .emptyPlace = "vm2_vm1_closeup_alphabet_magnet.jpg",
+                                                               .at = {619, 385},
+                                                               .taken = &GameData::alphabetMagnetTaken,
+                                                               .item = invMagnet,
+                                                               .text = Text::magnetTaken});
+    scenes.add(vm2_vm1_closeup_calendar, makeCalendar);
+    scenes.add(vm2_vm1_closeup_microwave, makeMicrowave);
 
     scenes.add(vm2_vm1_lab, makeOldWorkshop);
     scenes.add(vm2_vm1_closeup_toolbox, makeToolBox);
