@@ -46,6 +46,11 @@ SceneMaker makeOldAttic;
 SceneMaker makeOldMirror;
 SceneMaker makeOldTrunkLock;
 SceneMaker makeOldOilcan;
+SceneMaker makeOldOutsideShed;
+SceneMaker makeNoseLock;
+SceneMaker makeOldInsideShed;
+SceneMaker makeFalconPoster;
+SceneMaker makeVise;
 
 void addOldHouseScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -135,6 +140,12 @@ void addOldHouseScenes(SceneCatalogue& scenes) {
                                      .item = invScaleWeight,
                                      .text = Text::scaleWeightTaken});
     scenes.add(vm2_vm1_closeup_oilcan, makeOldOilcan);
+
+    scenes.add(vm2_vm1_outsideshed, makeOldOutsideShed);
+    scenes.add(vm2_vm1_closeup_nose, makeNoseLock);
+    scenes.add(vm2_vm1_insideshed, makeOldInsideShed);
+    scenes.add(vm2_vm1_closeup_falconposter, makeFalconPoster);
+    scenes.add(vm2_vm1_closeup_vise, makeVise);
 }
 
 } // namespace vellmoor
