@@ -2,6 +2,7 @@
 
 #include "scenes/common/GameScene.hpp"
 #include "scenes/common/PickupCloseUp.hpp"
+#include "scenes/oldhouse/TelevisionSnow.hpp"
 
 namespace vellmoor {
 
@@ -51,6 +52,9 @@ SceneMaker makeNoseLock;
 SceneMaker makeOldInsideShed;
 SceneMaker makeFalconPoster;
 SceneMaker makeVise;
+SceneMaker makeOldKidsRoom;
+SceneMaker makeTelevision;
+SceneMaker makeOldCorkboard;
 
 void addOldHouseScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -146,6 +150,17 @@ void addOldHouseScenes(SceneCatalogue& scenes) {
     scenes.add(vm2_vm1_insideshed, makeOldInsideShed);
     scenes.add(vm2_vm1_closeup_falconposter, makeFalconPoster);
     scenes.add(vm2_vm1_closeup_vise, makeVise);
+
+    scenes.add(vm2_vm1_kidsroom, makeOldKidsRoom);
+    scenes.add(vm2_vm1_closeup_television, makeTelevision);
+    scenes.add<PickupCloseUp>(vm2_vm1_closeup_underbed, Pickup{.background = "vm2_vm1_closeup_underbed_bg.jpg",
+                                                               .emptyPlace = "vm2_vm1_closeup_underbed_card.jpg",
+                                                               .at = {465, 490},
+                                                               .taken = &GameData::underBedCardTaken,
+                                                               .item = invPlayingCard,
+                                                               .text = Text::playingCardTaken,
+                                                               .soundscape = hearTheSnowAcrossTheRoom});
+    scenes.add(vm2_vm1_closeup_corkboard, makeOldCorkboard);
 }
 
 } // namespace vellmoor
