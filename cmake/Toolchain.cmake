@@ -13,12 +13,12 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # The cache keys hold paths inside the clone as relative ones, so that another clone of the game hits the cache.
-    # The scenes' precompiled headers are found by name; nothing uses __DATE__. A header that changes while it is being
-    # compiled (a checkout during a build) is not cached, as ccache does by default: a precompiled header cached from
-    # such a race would be reused for the new content and define everything in it twice.
+    # The cache keys hold paths inside the clone as relative ones, so that another clone of the game hits the cache,
+    # but for the scenes' precompiled header (cached-compile says why). It is found by name; nothing uses __DATE__. A
+    # header that changes while it is being compiled (a checkout during a build) is not cached, as ccache does by
+    # default.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=true
-        CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
+        CCACHE_SLOPPINESS=pch_defines,time_macros ${PROJECT_SOURCE_DIR}/cmake/cached-compile ${CCACHE})
 endif()
 find_program(MOLD mold)
 if(MOLD)
