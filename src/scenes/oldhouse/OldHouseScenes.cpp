@@ -31,6 +31,7 @@ SceneMaker makeOldFishTank;
 SceneMaker makeOldParlour;
 SceneMaker makeCards;
 SceneMaker makeConcentrationDrawer;
+SceneMaker makeFalcons;
 SceneMaker makeOldAroundCorner;
 SceneMaker makeLeftCupid;
 SceneMaker makeRightCupid;
@@ -90,6 +91,8 @@ void addOldHouseScenes(SceneCatalogue& scenes) {
     scenes.add(vm2_vm1_parlour, makeOldParlour);
     scenes.add(vm2_vm1_closeup_cards, makeCards);
     scenes.add(vm2_vm1_closeup_concentrationdrawer, makeConcentrationDrawer);
+
+    scenes.add(vm2_vm1_closeup_falcons, makeFalcons);
 
     scenes.add(vm2_vm1_aroundcorner, makeOldAroundCorner);
     scenes.add(vm2_vm1_closeup_leftcupid, makeLeftCupid);
