@@ -27,7 +27,7 @@ private:
     static constexpr Vec2 grinderTop{-7, -149};
     static constexpr double woodTurned = 36;
     static constexpr double noseY = 255;
-    /// When the sneeze's sound, which begins with the grinding, would have the nose blow with it.
+    /// The sneeze's sound is shorter than the show: held back this long, its blast comes as the nose blows.
     static constexpr Duration soundLead = 1900ms;
 
     struct Twitch {

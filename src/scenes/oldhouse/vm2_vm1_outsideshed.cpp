@@ -15,23 +15,25 @@ public:
 
 private:
     void addHotspots() {
-        hotspot("noseLock", {612, 190}, {120, 120}).onTap([this] {
-            if (!gameData.shedUnlocked) leave(vm2_vm1_closeup_nose);
-        });
-        hotspot("logPile", {812, 440}, {470, 300}).onTap([this] {
-            if (takeItem(gameData.shedLogTaken, invLog, Text::logTaken)) logOnPile.hide();
-        });
-        hotspot("shedDoor", {390, 320}, {300, 726}).onTap([this] {
-            if (gameData.shedUnlocked) leave(vm2_vm1_insideshed);
-            else tryTheDoor();
-        });
+        hotspot("noseLock", {612, 190}, {120, 120}).onTap([this] { goNose(); });
+        hotspot("logPile", {812, 440}, {470, 300}).onTap([this] { touchLog(); });
+        hotspot("shedDoor", {390, 320}, {300, 726}).onTap([this] { touchDoor(); });
         // Across the feet of the door and the pile, as the way back along the path.
         hotspot("wayBack", {480, 640}, {1440, 200}).onTap([this] { leave(vm2_vm1_backyard); });
     }
 
+    void goNose() {
+        if (!gameData.shedUnlocked) leave(vm2_vm1_closeup_nose);
+    }
+
+    void touchLog() {
+        if (takeItem(gameData.shedLogTaken, invLog, Text::logTaken)) logOnPile.hide();
+    }
+
     /// Keys are what a player tries on a locked door first, so they earn a word of their own.
-    void tryTheDoor() {
-        if (!hud.currentInv()) rattle(Text::doorLocked);
+    void touchDoor() {
+        if (gameData.shedUnlocked) leave(vm2_vm1_insideshed);
+        else if (!hud.currentInv()) rattle(Text::doorLocked);
         else if (isSelected(invSilverKey) || isSelected(invWindingKey) || isSelected(invStrangeKey))
             rattle(Text::shedHasNoKeyhole);
         else refuseAtRandom();
