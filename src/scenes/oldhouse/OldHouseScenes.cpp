@@ -56,6 +56,10 @@ SceneMaker makeVise;
 SceneMaker makeOldKidsRoom;
 SceneMaker makeTelevision;
 SceneMaker makeOldCorkboard;
+SceneMaker makeOldStudy;
+SceneMaker makeSafe;
+SceneMaker makeInsideSafe;
+SceneMaker makeScales;
 
 void addOldHouseScenes(SceneCatalogue& scenes) {
     using enum SceneId;
@@ -164,6 +168,17 @@ void addOldHouseScenes(SceneCatalogue& scenes) {
                                                                .text = Text::playingCardTaken,
                                                                .soundscape = hearTheSnowAcrossTheRoom});
     scenes.add(vm2_vm1_closeup_corkboard, makeOldCorkboard);
+
+    scenes.add(vm2_vm1_study, makeOldStudy);
+    scenes.add<PickupCloseUp>(vm2_vm1_closeup_bookcase, Pickup{.background = "vm2_vm1_closeup_bookcase_bg.jpg",
+                                                               .emptyPlace = "vm2_vm1_closeup_bookcase_peppermill.jpg",
+                                                               .at = {311, 303},
+                                                               .taken = &GameData::pepperMillTaken,
+                                                               .item = invPepperMill,
+                                                               .text = Text::pepperMillTaken});
+    scenes.add(vm2_vm1_closeup_safe, makeSafe);
+    scenes.add(vm2_vm1_closeup_insidesafe, makeInsideSafe);
+    scenes.add(vm2_vm1_closeup_scales, makeScales);
 }
 
 } // namespace vellmoor
