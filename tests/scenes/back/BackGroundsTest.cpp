@@ -88,7 +88,9 @@ std::map<std::string, double> loopsHeard(Game& game, const FakePlatform& machine
 TEST(BackGrounds, EachPlaceSoundsAsItDeclaresAndAWayThatIsRefusedSilencesNothing) {
     FakePlatform machine;
     MemoryFolder saves;
-    Player player{machine, saves, sourceFolder(), allScenes()};
+    SceneCatalogue scenes = allScenes();
+    const SceneId refused = unbuiltRoom(scenes);
+    Player player{machine, saves, sourceFolder(), scenes};
     player.arrange([](Game& game) {
         game.saved.gameData.patioDoorOpened = true;
         game.saved.gameData.woodenWheelLockSolved = true; // The lamp on the lawn is still.
@@ -106,7 +108,7 @@ TEST(BackGrounds, EachPlaceSoundsAsItDeclaresAndAWayThatIsRefusedSilencesNothing
     EXPECT_EQ(heard(), onThePatio);
     testing::internal::CaptureStderr();
     // A way to a scene that is not built yet is refused.
-    player.game().stagehand.leaveFor(unbuiltRoom(allScenes()), fade);
+    player.game().stagehand.leaveFor(refused, fade);
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(heard(), onThePatio);
 
