@@ -141,6 +141,28 @@ TEST_F(OldStudy, EachPlaceInTheStudyLeadsWhereTheStoryHasGot) {
     }
 }
 
+TEST_F(OldStudy, ATapTurnsOnlyTheInnermostRingUnderItAndNothingBeyondTheOuterRing) {
+    using Turns = std::array<int, 3>;
+    struct Tap {
+        double fromCentre;
+        Turns turns;
+    };
+    for (const auto& [fromCentre, turns] : {
+             Tap{50, {0, 0, 1}},
+             Tap{150, {0, 1, 0}},
+             Tap{250, {1, 0, 0}},
+             Tap{320, {0, 0, 0}},
+         }) {
+        SCOPED_TRACE(fromCentre);
+        story() = GameData{};
+        player.enter("vm2_vm1_closeup_safe");
+        player.settle();
+        player.tap(Vec2{480, 320 + fromCentre});
+        player.settle();
+        EXPECT_EQ(story().safeRingTurns, turns);
+    }
+}
+
 TEST_F(OldStudy, TheTrayWithTheHeavierLoadSettlesLower) {
     const auto heightOf = [this](std::string_view weight) {
         const auto point = pointReaching(player.game().engine, weight);
