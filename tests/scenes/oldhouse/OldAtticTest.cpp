@@ -104,5 +104,63 @@ TEST_F(OldAttic, TheMoonlightOpensTheTrunkOnceInSilenceHoldingTapsUntilItEnds) {
     EXPECT_FALSE(player.game().engine.busy);
 }
 
+/// The mirror, hung by its top, and the reflection behind it, which shows only through its mask.
+struct MirrorParts {
+    Image* mirror = nullptr;
+    Image* reflection = nullptr;
+};
+
+MirrorParts mirrorParts(Scene& scene) {
+    MirrorParts parts;
+    for (const auto& child : scene.children()) {
+        auto* image = dynamic_cast<Image*>(child.get());
+        if (!image) continue;
+        if (image->anchor == Vec2{0.5, 0.2}) parts.mirror = image;
+        if (image->mask.texture) parts.reflection = image;
+    }
+    return parts;
+}
+
+/// Where the reflection's mask stands on the stage, and how it is turned.
+std::pair<Vec2, double> windowOf(const Image& reflection) {
+    return {reflection.toStage(reflection.mask.position), reflection.mask.rotation};
+}
+
+TEST_F(OldAttic, TheReflectionStaysInTheGlassAsTheMirrorSwingsAndWhenItIsWedged) {
+    player.enter("vm2_vm1_closeup_mirror");
+    const MirrorParts parts = mirrorParts(*player.game().stagehand.currentScene());
+    Image* const mirror = parts.mirror;
+    Image* const reflection = parts.reflection;
+    ASSERT_TRUE(mirror && reflection);
+    // The glass's middle, in the mirror's own picture, from where the window stands at rest.
+    const Vec2 glass = mirror->toLocal(windowOf(*reflection).first);
+
+    const auto expectWindowOnGlass = [&](std::string_view when) {
+        SCOPED_TRACE(when);
+        const auto [centre, turn] = windowOf(*reflection);
+        const Vec2 onGlass = mirror->toStage(glass);
+        EXPECT_NEAR(centre.x, onGlass.x, 0.5);
+        EXPECT_NEAR(centre.y, onGlass.y, 0.5);
+        EXPECT_DOUBLE_EQ(turn, mirror->rotation);
+    };
+    player.tap("mirror");
+    for (const auto& [pause, when] : {std::pair{250ms, "swinging out"}, {300ms, "pushed furthest"}, {700ms, "back"}}) {
+        player.wait(pause);
+        expectWindowOnGlass(when);
+    }
+    player.settle();
+    EXPECT_DOUBLE_EQ(mirror->rotation, 0);
+    expectWindowOnGlass("at rest");
+
+    story().mirrorWedgedWithGum = true;
+    player.enter("vm2_vm1_closeup_mirror");
+    const MirrorParts wedged = mirrorParts(*player.game().stagehand.currentScene());
+    ASSERT_TRUE(wedged.mirror && wedged.reflection);
+    EXPECT_DOUBLE_EQ(wedged.mirror->rotation, -13);
+    const Vec2 window = windowOf(*wedged.reflection).first;
+    EXPECT_NEAR(window.x, wedged.mirror->toStage(glass).x, 0.5);
+    EXPECT_NEAR(window.y, wedged.mirror->toStage(glass).y, 0.5);
+}
+
 } // namespace
 } // namespace vellmoor
