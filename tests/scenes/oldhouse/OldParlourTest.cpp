@@ -89,7 +89,7 @@ TEST_F(OldParlourBaked, TheParlourAndItsCardTableBuildInEveryStateWithNothingMis
     }
 }
 
-TEST_F(OldParlour, TheCardTableOpensTheGameUntilItIsWonThenTheDrawerUntilTheKeyIsTakenThenNothing) {
+TEST_F(OldParlour, EachPlaceOpensItsCloseUpUntilItHasGivenUpItsLastItemAndTheDoorwaysLeadOn) {
     struct Visit {
         std::size_t stage;
         const char* spot;
@@ -101,6 +101,9 @@ TEST_F(OldParlour, TheCardTableOpensTheGameUntilItIsWonThenTheDrawerUntilTheKeyI
              Visit{2, "cardTable", "vm2_vm1_closeup_concentrationdrawer"},
              Visit{3, "cardTable", "vm2_vm1_parlour"},
              Visit{0, "wayBack", "vm2_vm1_foyer"},
+             Visit{0, "kitchenDoor", "vm2_vm1_kitchen"},
+             Visit{0, "falconShelf", "vm2_vm1_closeup_falcons"},
+             Visit{2, "falconShelf", "vm2_vm1_closeup_falcons"},
              Visit{3, "falconShelf", "vm2_vm1_parlour"},
              Visit{3, "gumballMachine", "vm2_vm1_parlour"},
          }) {
