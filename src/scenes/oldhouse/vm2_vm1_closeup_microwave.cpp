@@ -32,7 +32,7 @@ private:
 
     [[nodiscard]] MicrowaveOven oven() const { return MicrowaveOven::of(gameData); }
 
-    /// The contents stand in the open oven, or behind the window of the shut door, lit.
+    /// What the oven holds stands in it with the door open, or behind the glass of the shut door, lit.
     void showOven() {
         const MicrowaveOven now = oven();
         doorOpen.show(now.doorOpen);
