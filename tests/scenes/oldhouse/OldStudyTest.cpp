@@ -3,10 +3,10 @@
 #include "scenes/oldhouse/ScaleWeights.hpp"
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 namespace vellmoor {
 namespace {
