@@ -35,7 +35,6 @@ constexpr double lift = 20;
 
 /// One card on the table: its shadow, its back and its face, in a group that takes its taps.
 struct Card {
-    int number;
     Group* group;
     Image* shadow;
     Image* back;
@@ -68,7 +67,7 @@ private:
         const bool up = table.isMatched(number);
         back.show(!up);
         face.show(up);
-        cards.push_back({number, &group, &shadow, &back, &face});
+        cards.push_back({&group, &shadow, &back, &face});
         group.onTap([this, number] { tap(number); });
     }
 
