@@ -32,6 +32,7 @@ SceneMaker makeOldParlour;
 SceneMaker makeCards;
 SceneMaker makeConcentrationDrawer;
 SceneMaker makeFalcons;
+SceneMaker makeGumball;
 SceneMaker makeOldAroundCorner;
 SceneMaker makeLeftCupid;
 SceneMaker makeRightCupid;
@@ -97,6 +98,7 @@ void addOldHouseScenes(SceneCatalogue& scenes) {
     scenes.add(vm2_vm1_closeup_concentrationdrawer, makeConcentrationDrawer);
 
     scenes.add(vm2_vm1_closeup_falcons, makeFalcons);
+    scenes.add(vm2_vm1_closeup_gumball, makeGumball);
 
     scenes.add(vm2_vm1_aroundcorner, makeOldAroundCorner);
     scenes.add(vm2_vm1_closeup_leftcupid, makeLeftCupid);

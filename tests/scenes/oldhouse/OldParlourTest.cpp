@@ -104,6 +104,7 @@ TEST_F(OldParlour, EachPlaceOpensItsCloseUpUntilItHasGivenUpItsLastItemAndTheDoo
              Visit{0, "kitchenDoor", "vm2_vm1_kitchen"},
              Visit{0, "falconShelf", "vm2_vm1_closeup_falcons"},
              Visit{2, "falconShelf", "vm2_vm1_closeup_falcons"},
+             Visit{0, "gumballMachine", "vm2_vm1_closeup_gumball"},
              Visit{3, "falconShelf", "vm2_vm1_parlour"},
              Visit{3, "gumballMachine", "vm2_vm1_parlour"},
          }) {

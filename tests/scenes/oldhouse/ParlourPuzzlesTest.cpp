@@ -78,15 +78,17 @@ TEST_F(ParlourPuzzles, AShelfSetRightWhileAwayIsLeftShutByAGameStoppedInItsFirst
 TEST_F(ParlourPuzzlesBaked, BothCloseUpsBuildInEveryStateWithNothingMissing) {
     const std::vector<Flags> stages{
         {},
-        {&GameData::woodenFalconPlaced},
-        {&GameData::woodenFalconPlaced, &GameData::tvAntennaFitted, &GameData::falconsSolved},
+        {&GameData::woodenFalconPlaced, &GameData::gumballMachineOiled},
         {&GameData::woodenFalconPlaced, &GameData::tvAntennaFitted, &GameData::falconsSolved,
-         &GameData::sealedOilCanTaken},
+         &GameData::gumballMachineOiled, &GameData::gumballDispensed},
+        {&GameData::woodenFalconPlaced, &GameData::tvAntennaFitted, &GameData::falconsSolved,
+         &GameData::sealedOilCanTaken, &GameData::gumballMachineOiled, &GameData::gumballDispensed,
+         &GameData::gumballTaken},
     };
     for (std::size_t stage = 0; stage < stages.size(); ++stage) {
         GameData state;
         raise(state, {&stages[stage]});
-        visit(state, {"vm2_vm1_closeup_falcons"}, 4s, fmt::format("at stage {}", stage));
+        visit(state, {"vm2_vm1_closeup_falcons", "vm2_vm1_closeup_gumball"}, 4s, fmt::format("at stage {}", stage));
     }
 }
 
