@@ -45,6 +45,11 @@ public:
     /// From the next frame on, shows what it showed then, however its content moves, until it is cleared: a scene on
     /// its way out holds still under the one fading in over it, which then costs one picture a frame, not two.
     void holdStill() { held = true; }
+    /// Shows its content as it is again.
+    void letMove() {
+        held = false;
+        heldPicture.reset();
+    }
 
     [[nodiscard]] Bounds localBounds() const override;
 

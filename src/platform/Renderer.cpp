@@ -67,21 +67,41 @@ Transform ontoScreen(Vec2 size) { return {{2 / size.x, 0}, {0, -2 / size.y}, {-1
 
 GlTexture& ours(const std::shared_ptr<Texture>& texture) { return static_cast<GlTexture&>(*texture); }
 
-/// How many of the first layers of two frames are the same and look it.
-std::size_t sameLayers(std::span<const Quad> frame, std::span<const Quad> other) {
+/// Whether these corners lie upright over every pixel of a target.
+bool liesOverAll(const Corners& c, const Transform& toClip) {
+    const bool upright = isParallelogram(c) && c.topLeft.y == c.topRight.y && c.topLeft.x == c.bottomLeft.x;
+    const Bounds clip = toClip(c).bounds();
+    return upright && clip.contains({-1, -1}) && clip.contains({1, 1});
+}
+
+/// Whether a layer looks as another did: the same, and not moving by itself; or a plain fill of the same colour over
+/// the whole target both times, as a veil that springs open with the view that it lies under.
+bool looksAlike(const Quad& quad, const Quad& before, const Transform& toClip) {
+    if (quad == before) return !quad.isAlive();
+    const auto plainOverAll = [&](const Quad& q) {
+        return !q.texture && !q.content && q.cornerRadius <= 0 && q.outlineWidth <= 0 && q.masks.empty() &&
+               q.filter.kind == Filter::Kind::none && liesOverAll(q.corners, toClip);
+    };
+    return plainOverAll(quad) && plainOverAll(before) && quad.tint == before.tint && quad.alpha == before.alpha &&
+           quad.blend == before.blend;
+}
+
+/// How many of the first layers of two frames look the same.
+std::size_t sameLayers(std::span<const Quad> frame, std::span<const Quad> other, const Transform& toClip) {
     const auto [differs, _] = std::ranges::mismatch(
-        frame, other, [](const Quad& quad, const Quad& before) { return quad == before && !quad.isAlive(); });
+        frame, other, [&](const Quad& quad, const Quad& before) { return looksAlike(quad, before, toClip); });
     return static_cast<std::size_t>(differs - frame.begin());
 }
 
 /// How many of the last layers of two frames are the same and look it, leaving out the first `bottom` of `frame`. Only
 /// those above the last that screens what is beneath count: drawn apart onto a transparent ground and laid over it,
 /// a screen would not darken what lies beneath it as drawn there.
-std::size_t sameLayersAbove(std::span<const Quad> frame, std::span<const Quad> other, std::size_t bottom) {
+std::size_t sameLayersAbove(std::span<const Quad> frame, std::span<const Quad> other, std::size_t bottom,
+                            const Transform& toClip) {
     const std::span<const Quad> above = frame.subspan(bottom);
     const auto [differs, _] = std::mismatch(above.rbegin(), above.rend(), other.rbegin(), other.rend(),
-                                            [](const Quad& quad, const Quad& before) {
-                                                return quad == before && !quad.isAlive() && quad.blend != Blend::screen;
+                                            [&](const Quad& quad, const Quad& before) {
+                                                return looksAlike(quad, before, toClip) && quad.blend != Blend::screen;
                                             });
     return static_cast<std::size_t>(differs - above.rbegin());
 }
@@ -128,10 +148,7 @@ bool keepsSharpWhenScaled(const Quad& quad, double density, Vec2 size) {
 /// Whether a quad lies over every pixel of the pass's target, upright and normally blended, so that it can be laid
 /// over a picture of what lies beneath it in one pass. Lettering is snapped to whole pixels, and might leave a row.
 bool coversTheTarget(const Quad& quad, const Transform& toClip) {
-    const Corners& c = quad.corners;
-    const bool upright = isParallelogram(c) && c.topLeft.y == c.topRight.y && c.topLeft.x == c.bottomLeft.x;
-    const Bounds clip = toClip(c).bounds();
-    return upright && quad.blend == Blend::normal && clip.contains({-1, -1}) && clip.contains({1, 1}) &&
+    return liesOverAll(quad.corners, toClip) && quad.blend == Blend::normal &&
            (!quad.texture || !ours(quad.texture).exactSize());
 }
 
@@ -287,8 +304,9 @@ void Renderer::draw(const DrawList& frame, Vec2 size, Duration time, const Targe
 bool Renderer::show(const DrawList& frame, Vec2 size, Duration time, const Target& target) {
     quadsDrawn_ = 0;
     pixelsDrawn_ = 0;
+    const Transform toClip = target.framebuffer == 0 ? ontoScreen(size) : intoTexture(size);
     if (shown && shown->size == size && shown->framebuffer == target.framebuffer &&
-        shown->viewport == target.viewport && sameLayers(frame, shown->frame) == frame.size() &&
+        shown->viewport == target.viewport && sameLayers(frame, shown->frame, toClip) == frame.size() &&
         frame.size() == shown->frame.size()) {
         // Another frame in which every layer stayed as it was: those not yet kept as a picture have earned it.
         for (Kept* kept : {&onTarget, &onCanvas}) {
@@ -301,7 +319,6 @@ bool Renderer::show(const DrawList& frame, Vec2 size, Duration time, const Targe
     seconds = std::chrono::duration<double>(time % 1h).count();
     layersUsed = 0;
     prepareTogether(frame);
-    const Transform toClip = target.framebuffer == 0 ? ontoScreen(size) : intoTexture(size);
     const Pass pass{target, toClip, target.viewport.size().x / size.x};
     if (shown &&
         (shown->size != size || shown->viewport != target.viewport || shown->framebuffer != target.framebuffer))
@@ -343,7 +360,7 @@ bool Renderer::showEnlarged(const DrawList& frame, Vec2 size, const Pass& pass) 
                              {0, 2 / grid->size.y},
                              {-1 - 2 * corner.x / grid->size.x, -1 - 2 * corner.y / grid->size.y}};
     const Pass onCanvasPass{{canvas->framebuffer(), {{}, pixels}}, toCanvas, density};
-    if (fresh || onCanvas.last.size() != below.size() || sameLayers(below, onCanvas.last) != below.size())
+    if (fresh || onCanvas.last.size() != below.size() || sameLayers(below, onCanvas.last, toCanvas) != below.size())
         drawOver(below, onCanvasPass, onCanvas);
 
     clearAround(pass.target);
@@ -355,8 +372,8 @@ bool Renderer::showEnlarged(const DrawList& frame, Vec2 size, const Pass& pass) 
 }
 
 void Renderer::drawOver(const DrawList& frame, const Pass& pass, Kept& kept, float clearAlpha) {
-    const std::size_t steady = sameLayers(frame, kept.last);
-    const std::size_t steadyAbove = sameLayersAbove(frame, kept.last, steady);
+    const std::size_t steady = sameLayers(frame, kept.last, pass.toClip);
+    const std::size_t steadyAbove = sameLayersAbove(frame, kept.last, steady, pass.toClip);
     // A layer that changed is never shown from a picture again. Layers that have stayed as they are for two frames
     // are likely to stay so: they are drawn into it, once.
     if (kept.stillCount > steady) kept.stillCount = 0;
@@ -473,7 +490,8 @@ TargetTexture& Renderer::drawContent(const Quad& quad, const Pass& outer) {
     // A snapshot whose content looks as it did when it was last drawn here is shown as it was; one whose content
     // changed is drawn again over what stayed of it, as the screen is.
     const bool fresh = !slot.picture || slot.picture->size() != pixels || slot.scale != outer.scale;
-    if (!fresh && slot.kept.last.size() == content.size() && sameLayers(content, slot.kept.last) == content.size())
+    if (!fresh && slot.kept.last.size() == content.size() &&
+        sameLayers(content, slot.kept.last, intoTexture(quad.size)) == content.size())
         return *slot.picture;
 
     if (fresh) {

@@ -137,6 +137,8 @@ bool Stagehand::showInventoryPop(SceneId view) {
     director.cancelAnimationsOf(invPopUpView);
     if (isCloseUp()) listener->hideBackButton();
 
+    // The place beneath the veil is not seen to move while the view is open.
+    currentView.holdStill();
     invPopUpView.setScale(0.8);
     invPopUpView.show(replacesAnother);
     director.animate(invPopUpView, itemViewFadeTime).fadeTo(1);
@@ -159,6 +161,7 @@ void Stagehand::hideInventoryPop() {
     director.animate(invPopUpView, itemViewFadeTime).fadeTo(0).holdingBusy().then([this] {
         if (isCloseUp()) listener->showBackButton();
         invPopUpView.clear();
+        currentView.letMove();
     });
 }
 

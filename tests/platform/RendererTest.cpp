@@ -218,6 +218,15 @@ TEST_F(RendererTest, AFrameThatLooksAsTheLastIsNotDrawn) {
     host.forget();
     top.filter = {};
     EXPECT_TRUE(host.draw(engine));
+
+    // A veil over all the screen, springing open with a view: however large, it looks the same.
+    Rectangle& veil = centre.addRectangle({}, {120, 120}, black);
+    veil.alpha = 0.6;
+    EXPECT_TRUE(host.draw(engine));
+    veil.setScale(1.2);
+    EXPECT_FALSE(host.draw(engine)) << "the veil grew over the edges";
+    veil.setScale(0.8);
+    EXPECT_TRUE(host.draw(engine)) << "the veil left the edges bare";
 }
 
 /// Whether two pictures differ nowhere by more than a step of rounding.

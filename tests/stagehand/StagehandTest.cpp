@@ -107,6 +107,32 @@ TEST_F(StagehandTest, AViewHidesTheBackButtonAndIsCleanedUpWhenItGoes) {
     EXPECT_THAT(log, ElementsAre("inventorypop_1: cleanUp", "inventorypop_3: cleanUp", "vm2_closeup_gnome: cleanUp"));
 }
 
+// Beneath a view's veil, or fading out under the next scene, the place is not seen to move: it costs one picture.
+TEST_F(StagehandTest, ThePlaceHoldsStillUnderAViewAndWhileItFadesOut) {
+    player.enter(SceneId::vm2_closeup_gnome);
+    Rectangle& cloud = stagehand().currentScene()->addRectangle({100, 100}, {10, 10});
+    const auto cloudSeenAt = [&] {
+        for (const Quad& quad : game().engine.stage.frame())
+            if (quad.size == Vec2(10, 10)) return quad.corners.topLeft;
+        return Vec2(-1, -1);
+    };
+    stagehand().showInventoryPop(SceneId::inventorypop_1);
+    const Vec2 underTheView = cloudSeenAt();
+    cloud.position.x = 300;
+    player.wait(100ms);
+    EXPECT_EQ(cloudSeenAt(), underTheView);
+    player.settle();
+    stagehand().hideInventoryPop();
+    player.settle();
+    EXPECT_NE(cloudSeenAt(), underTheView) << "still held once the view has gone";
+
+    ASSERT_TRUE(stagehand().changeScene(SceneId::vm2_foyer, fade));
+    const Vec2 leaving = cloudSeenAt();
+    cloud.position.x = 500;
+    player.wait(100ms);
+    EXPECT_EQ(cloudSeenAt(), leaving);
+}
+
 TEST_F(StagehandTest, AViewSweptAwayByATransitionIsCleanedUpAndForgotten) {
     play("give invStickerAlbum\n select invStickerAlbum\n settle");
     stagehand().changeScene(SceneId::vm2_frontyard1, fade);
