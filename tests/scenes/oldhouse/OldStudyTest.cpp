@@ -1,4 +1,5 @@
 #include "playtest/TouchAreas.hpp"
+#include "scenes/Catalogue.hpp"
 #include "scenes/oldhouse/OldHousePlayer.hpp"
 #include "scenes/oldhouse/ScaleWeights.hpp"
 
@@ -103,6 +104,34 @@ TEST_F(OldStudyBaked, TheStudyAndItsCloseUpsBuildInEveryStateWithNothingMissing)
               {"vm2_vm1_study", "vm2_vm1_closeup_bookcase", "vm2_vm1_closeup_safe", "vm2_vm1_closeup_insidesafe",
                "vm2_vm1_closeup_scales"},
               3s, fmt::format("at stage {}", stage));
+    }
+}
+
+/// The whole game with its real pictures, for the hint guide over the study.
+struct GuideInTheStudy : BakedAssets, testing::Test {
+    MemoryFolder saves;
+    Player player{disk.platform(), saves, assetsFolder(), allScenes()};
+};
+
+TEST_F(GuideInTheStudy, ShowsTheBalanceLevelAndTheSafesSignsUnderTheirMarks) {
+    for (const int step : {115, 118}) {
+        SCOPED_TRACE(step);
+        player.arrange([step](Game& game) {
+            game.saved.removedHints = {};
+            for (int row = 1; row < step; ++row) game.saved.removedHints.markDone(Hint{row});
+            game.saved.currentHint = Hint{step};
+            game.saved.hintTimeRemaining = 0ms;
+        });
+        player.enter("vm2_vm1_study");
+        player.settle();
+        player.tap("satchel");
+        player.wait(300ms);
+        player.tap("hint");
+        player.settle();
+        EXPECT_NO_THROW({
+            player.tap("showSolution");
+            player.settle();
+        });
     }
 }
 
