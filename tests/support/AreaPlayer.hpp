@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -58,6 +59,30 @@ protected:
                 player.enter(std::string(name));
                 player.wait(watch);
             });
+        }
+    }
+
+    /// A tap on a place, with the story as far as some stage, and the scene that it leads to.
+    struct Lead {
+        const Flags* stage;
+        const char* spot;
+        const char* leadsTo;
+    };
+
+    /// For each lead, enters `room` with only its stage's flags raised, and whatever `alsoSet` makes of them, taps its
+    /// place and expects its scene.
+    void expectLeads(const std::string& room, std::initializer_list<Lead> leads,
+                     const std::function<void(GameData&)>& alsoSet = {}) {
+        for (const auto& [stage, spot, leadsTo] : leads) {
+            SCOPED_TRACE(fmt::format("{} in {} with {} flags raised", spot, room, stage->size()));
+            GameData state;
+            raise(state, {stage});
+            if (alsoSet) alsoSet(state);
+            story() = state;
+            player.enter(room);
+            player.settle();
+            player.tap(spot);
+            EXPECT_EQ(scene(), leadsTo);
         }
     }
 

@@ -31,35 +31,21 @@ TEST_F(DiningRoomBaked, TheRoomAndItsCloseUpsBuildInEveryStateWithNothingMissing
 }
 
 TEST_F(DiningRoom, EachThingOpensItsCloseUpUntilItHasGivenUpWhatItHeld) {
-    struct Visit {
-        std::size_t stage;
-        const char* spot;
-        const char* leadsTo;
-    };
-    for (const auto& [stage, spot, leadsTo] : {
-             Visit{0, "clock", "vm2_vm1_closeup_clock"},
-             Visit{0, "frayedWires", "vm2_vm1_closeup_frayedwires"},
-             Visit{0, "nutcracker", "vm2_vm1_closeup_nutcracker"},
-             Visit{0, "vase", "vm2_vm1_closeup_vase"},
-             Visit{0, "wayBack", "vm2_vm1_foyer"},
-             Visit{1, "clock", "vm2_vm1_closeup_cuckoo"},
-             Visit{1, "frayedWires", "vm2_vm1_diningroom"},
-             Visit{1, "nutcracker", "vm2_vm1_closeup_nutcracker"},
-             Visit{1, "vase", "vm2_vm1_closeup_vase"},
-             Visit{3, "clock", "vm2_vm1_diningroom"},
-             Visit{3, "nutcracker", "vm2_vm1_diningroom"},
-             Visit{3, "vase", "vm2_vm1_diningroom"},
-             Visit{3, "wayBack", "vm2_vm1_foyer"},
-         }) {
-        SCOPED_TRACE(fmt::format("{} at stage {}", spot, stage));
-        GameData state;
-        raise(state, {&stages[stage]});
-        story() = state;
-        player.enter("vm2_vm1_diningroom");
-        player.settle();
-        player.tap(spot);
-        EXPECT_EQ(scene(), leadsTo);
-    }
+    expectLeads("vm2_vm1_diningroom", {
+                                          {&stages[0], "clock", "vm2_vm1_closeup_clock"},
+                                          {&stages[0], "frayedWires", "vm2_vm1_closeup_frayedwires"},
+                                          {&stages[0], "nutcracker", "vm2_vm1_closeup_nutcracker"},
+                                          {&stages[0], "vase", "vm2_vm1_closeup_vase"},
+                                          {&stages[0], "wayBack", "vm2_vm1_foyer"},
+                                          {&stages[1], "clock", "vm2_vm1_closeup_cuckoo"},
+                                          {&stages[1], "frayedWires", "vm2_vm1_diningroom"},
+                                          {&stages[1], "nutcracker", "vm2_vm1_closeup_nutcracker"},
+                                          {&stages[1], "vase", "vm2_vm1_closeup_vase"},
+                                          {&stages[3], "clock", "vm2_vm1_diningroom"},
+                                          {&stages[3], "nutcracker", "vm2_vm1_diningroom"},
+                                          {&stages[3], "vase", "vm2_vm1_diningroom"},
+                                          {&stages[3], "wayBack", "vm2_vm1_foyer"},
+                                      });
 }
 
 } // namespace

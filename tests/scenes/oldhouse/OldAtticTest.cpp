@@ -31,30 +31,16 @@ TEST_F(OldAtticBaked, TheAtticAndItsCloseUpsBuildInEveryStateWithNothingMissing)
 }
 
 TEST_F(OldAttic, EachThingOpensItsCloseUpUntilItHasGivenUpWhatItHeld) {
-    struct Visit {
-        std::size_t stage;
-        const char* spot;
-        const char* leadsTo;
-    };
-    for (const auto& [stage, spot, leadsTo] : {
-             Visit{0, "trunk", "vm2_vm1_closeup_trunklock"},
-             Visit{0, "mirror", "vm2_vm1_closeup_mirror"},
-             Visit{0, "oilcan", "vm2_vm1_closeup_oilcan"},
-             Visit{0, "wayBack", "vm2_vm1_upstairshall"},
-             Visit{2, "trunk", "vm2_vm1_closeup_insidetrunk"},
-             Visit{2, "mirror", "vm2_vm1_attic"},
-             Visit{3, "trunk", "vm2_vm1_attic"},
-             Visit{3, "oilcan", "vm2_vm1_attic"},
-         }) {
-        SCOPED_TRACE(fmt::format("{} at stage {}", spot, stage));
-        GameData state;
-        raise(state, {&stages[stage]});
-        story() = state;
-        player.enter("vm2_vm1_attic");
-        player.settle();
-        player.tap(spot);
-        EXPECT_EQ(scene(), leadsTo);
-    }
+    expectLeads("vm2_vm1_attic", {
+                                     {&stages[0], "trunk", "vm2_vm1_closeup_trunklock"},
+                                     {&stages[0], "mirror", "vm2_vm1_closeup_mirror"},
+                                     {&stages[0], "oilcan", "vm2_vm1_closeup_oilcan"},
+                                     {&stages[0], "wayBack", "vm2_vm1_upstairshall"},
+                                     {&stages[2], "trunk", "vm2_vm1_closeup_insidetrunk"},
+                                     {&stages[2], "mirror", "vm2_vm1_attic"},
+                                     {&stages[3], "trunk", "vm2_vm1_attic"},
+                                     {&stages[3], "oilcan", "vm2_vm1_attic"},
+                                 });
 }
 
 TEST_F(OldAttic, TheFrontOfTheTrunkBelowTheStripLeadsBackDownstairs) {

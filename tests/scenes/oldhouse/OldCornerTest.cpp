@@ -68,38 +68,25 @@ TEST_F(OldCornerBaked, TheCornerAndItsCloseUpsBuildInEveryStateWithNothingMissin
 }
 
 TEST_F(OldCorner, EachPlaceOpensItsCloseUpOnlyWhileItHasSomethingToDo) {
-    struct Visit {
-        std::size_t stage;
-        const char* spot;
-        const char* leadsTo;
-    };
-    for (const auto& [stage, spot, leadsTo] : {
-             Visit{0, "mouseHole", "vm2_vm1_closeup_mousehole"},
-             Visit{0, "leftCupid", "vm2_vm1_closeup_leftcupid"},
-             Visit{0, "rightCupid", "vm2_vm1_closeup_rightcupid"},
-             Visit{0, "hallPanel", "vm2_vm1_aroundcorner"},
-             Visit{0, "studyDoor", "vm2_vm1_aroundcorner"},
-             Visit{0, "wayBack", "vm2_vm1_upstairshall"},
-             Visit{0, "wayBackAround", "vm2_vm1_upstairshall"},
-             Visit{2, "mouseHole", "vm2_vm1_aroundcorner"},
-             Visit{2, "studyDoor", "vm2_vm1_study"},
-             Visit{2, "leftCupid", "vm2_vm1_aroundcorner"},
-             Visit{2, "rightCupid", "vm2_vm1_aroundcorner"},
-             Visit{2, "hallPanel", "vm2_vm1_closeup_secrethallpanel"},
-             Visit{3, "hallPanel", "vm2_vm1_aroundcorner"},
-             Visit{3, "studyDoor", "vm2_vm1_study"},
-         }) {
-        SCOPED_TRACE(fmt::format("{} at stage {}", spot, stage));
-        GameData state;
-        raise(state, {&stages[stage]});
-        // The panel's show has been seen wherever the cupids are solved.
-        state.secretPanelRevealed = state.cupidsSolved;
-        story() = state;
-        player.enter("vm2_vm1_aroundcorner");
-        player.settle();
-        player.tap(spot);
-        EXPECT_EQ(scene(), leadsTo);
-    }
+    // The panel's show has been seen wherever the cupids are solved.
+    expectLeads("vm2_vm1_aroundcorner",
+                {
+                    {&stages[0], "mouseHole", "vm2_vm1_closeup_mousehole"},
+                    {&stages[0], "leftCupid", "vm2_vm1_closeup_leftcupid"},
+                    {&stages[0], "rightCupid", "vm2_vm1_closeup_rightcupid"},
+                    {&stages[0], "hallPanel", "vm2_vm1_aroundcorner"},
+                    {&stages[0], "studyDoor", "vm2_vm1_aroundcorner"},
+                    {&stages[0], "wayBack", "vm2_vm1_upstairshall"},
+                    {&stages[0], "wayBackAround", "vm2_vm1_upstairshall"},
+                    {&stages[2], "mouseHole", "vm2_vm1_aroundcorner"},
+                    {&stages[2], "studyDoor", "vm2_vm1_study"},
+                    {&stages[2], "leftCupid", "vm2_vm1_aroundcorner"},
+                    {&stages[2], "rightCupid", "vm2_vm1_aroundcorner"},
+                    {&stages[2], "hallPanel", "vm2_vm1_closeup_secrethallpanel"},
+                    {&stages[3], "hallPanel", "vm2_vm1_aroundcorner"},
+                    {&stages[3], "studyDoor", "vm2_vm1_study"},
+                },
+                [](GameData& state) { state.secretPanelRevealed = state.cupidsSolved; });
 }
 
 TEST_F(OldCorner, TheStudyDoorsFootAnswersForTheDoorAndNotForTheStripBeneath) {

@@ -61,32 +61,18 @@ TEST_F(OldKitchenBaked, TheRoomAndItsCloseUpsBuildInEveryStateWithNothingMissing
 }
 
 TEST_F(OldKitchen, TheDoorsLeadOutOnceOpenAndTheRefrigeratorOpensItsLockOrItsFreezer) {
-    struct Visit {
-        std::size_t stage;
-        const char* spot;
-        const char* leadsTo;
-    };
-    for (const auto& [stage, spot, leadsTo] : {
-             Visit{0, "backDoor", "vm2_vm1_kitchen"},
-             Visit{1, "backDoor", "vm2_vm1_backyard"},
-             Visit{0, "wayBack", "vm2_vm1_parlour"},
-             Visit{0, "fridge", "vm2_vm1_closeup_piglock"},
-             Visit{2, "fridge", "vm2_vm1_closeup_freezer"},
-             Visit{2, "alphabet", "vm2_vm1_kitchen"},
-             Visit{3, "fridge", "vm2_vm1_kitchen"},
-             Visit{3, "microwave", "vm2_vm1_closeup_microwave"},
-             Visit{4, "microwave", "vm2_vm1_kitchen"},
-             Visit{4, "calendar", "vm2_vm1_closeup_calendar"},
-         }) {
-        SCOPED_TRACE(fmt::format("{} at stage {}", spot, stage));
-        GameData state;
-        raise(state, {&stages[stage]});
-        story() = state;
-        player.enter("vm2_vm1_kitchen");
-        player.settle();
-        player.tap(spot);
-        EXPECT_EQ(scene(), leadsTo);
-    }
+    expectLeads("vm2_vm1_kitchen", {
+                                       {&stages[0], "backDoor", "vm2_vm1_kitchen"},
+                                       {&stages[1], "backDoor", "vm2_vm1_backyard"},
+                                       {&stages[0], "wayBack", "vm2_vm1_parlour"},
+                                       {&stages[0], "fridge", "vm2_vm1_closeup_piglock"},
+                                       {&stages[2], "fridge", "vm2_vm1_closeup_freezer"},
+                                       {&stages[2], "alphabet", "vm2_vm1_kitchen"},
+                                       {&stages[3], "fridge", "vm2_vm1_kitchen"},
+                                       {&stages[3], "microwave", "vm2_vm1_closeup_microwave"},
+                                       {&stages[4], "microwave", "vm2_vm1_kitchen"},
+                                       {&stages[4], "calendar", "vm2_vm1_closeup_calendar"},
+                                   });
 }
 
 } // namespace

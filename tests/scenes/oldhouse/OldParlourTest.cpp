@@ -90,33 +90,19 @@ TEST_F(OldParlourBaked, TheParlourAndItsCardTableBuildInEveryStateWithNothingMis
 }
 
 TEST_F(OldParlour, EachPlaceOpensItsCloseUpUntilItHasGivenUpItsLastItemAndTheDoorwaysLeadOn) {
-    struct Visit {
-        std::size_t stage;
-        const char* spot;
-        const char* leadsTo;
-    };
-    for (const auto& [stage, spot, leadsTo] : {
-             Visit{0, "cardTable", "vm2_vm1_closeup_cards"},
-             Visit{1, "cardTable", "vm2_vm1_closeup_cards"},
-             Visit{2, "cardTable", "vm2_vm1_closeup_concentrationdrawer"},
-             Visit{3, "cardTable", "vm2_vm1_parlour"},
-             Visit{0, "wayBack", "vm2_vm1_foyer"},
-             Visit{0, "kitchenDoor", "vm2_vm1_kitchen"},
-             Visit{0, "falconShelf", "vm2_vm1_closeup_falcons"},
-             Visit{2, "falconShelf", "vm2_vm1_closeup_falcons"},
-             Visit{0, "gumballMachine", "vm2_vm1_closeup_gumball"},
-             Visit{3, "falconShelf", "vm2_vm1_parlour"},
-             Visit{3, "gumballMachine", "vm2_vm1_parlour"},
-         }) {
-        SCOPED_TRACE(fmt::format("{} at stage {}", spot, stage));
-        GameData state;
-        raise(state, {&stages[stage]});
-        story() = state;
-        player.enter("vm2_vm1_parlour");
-        player.settle();
-        player.tap(spot);
-        EXPECT_EQ(scene(), leadsTo);
-    }
+    expectLeads("vm2_vm1_parlour", {
+                                       {&stages[0], "cardTable", "vm2_vm1_closeup_cards"},
+                                       {&stages[1], "cardTable", "vm2_vm1_closeup_cards"},
+                                       {&stages[2], "cardTable", "vm2_vm1_closeup_concentrationdrawer"},
+                                       {&stages[3], "cardTable", "vm2_vm1_parlour"},
+                                       {&stages[0], "wayBack", "vm2_vm1_foyer"},
+                                       {&stages[0], "kitchenDoor", "vm2_vm1_kitchen"},
+                                       {&stages[0], "falconShelf", "vm2_vm1_closeup_falcons"},
+                                       {&stages[2], "falconShelf", "vm2_vm1_closeup_falcons"},
+                                       {&stages[0], "gumballMachine", "vm2_vm1_closeup_gumball"},
+                                       {&stages[3], "falconShelf", "vm2_vm1_parlour"},
+                                       {&stages[3], "gumballMachine", "vm2_vm1_parlour"},
+                                   });
 }
 
 TEST_F(OldParlour, PairsMatchedOnAnEarlierVisitStayUpAndTheRestPlayOn) {

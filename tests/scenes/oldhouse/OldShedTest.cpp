@@ -47,34 +47,21 @@ TEST_F(OldShedBaked, TheShedAndItsCloseUpsBuildAtEveryStageWithNothingMissing) {
 }
 
 TEST_F(OldShed, EachPlaceLeadsOnWhileItStillHasSomethingToShow) {
-    struct Visit {
-        std::size_t stage;
-        const char* room;
-        const char* spot;
-        const char* leadsTo;
-    };
-    for (const auto& [stage, room, spot, leadsTo] : {
-             Visit{0, "vm2_vm1_outsideshed", "noseLock", "vm2_vm1_closeup_nose"},
-             Visit{0, "vm2_vm1_outsideshed", "shedDoor", "vm2_vm1_outsideshed"},
-             Visit{0, "vm2_vm1_outsideshed", "wayBack", "vm2_vm1_backyard"},
-             Visit{1, "vm2_vm1_outsideshed", "noseLock", "vm2_vm1_outsideshed"},
-             Visit{1, "vm2_vm1_outsideshed", "shedDoor", "vm2_vm1_insideshed"},
-             Visit{0, "vm2_vm1_insideshed", "falconPoster", "vm2_vm1_closeup_falconposter"},
-             Visit{0, "vm2_vm1_insideshed", "vise", "vm2_vm1_closeup_vise"},
-             Visit{0, "vm2_vm1_insideshed", "doorway", "vm2_vm1_outsideshed"},
-             Visit{2, "vm2_vm1_insideshed", "falconPoster", "vm2_vm1_insideshed"},
-             Visit{2, "vm2_vm1_insideshed", "vise", "vm2_vm1_closeup_vise"},
-             Visit{3, "vm2_vm1_insideshed", "vise", "vm2_vm1_insideshed"},
-         }) {
-        SCOPED_TRACE(fmt::format("{} in {} at stage {}", spot, room, stage));
-        GameData state;
-        raise(state, {&stages[stage]});
-        story() = state;
-        player.enter(room);
-        player.settle();
-        player.tap(spot);
-        EXPECT_EQ(scene(), leadsTo);
-    }
+    expectLeads("vm2_vm1_outsideshed", {
+                                           {&stages[0], "noseLock", "vm2_vm1_closeup_nose"},
+                                           {&stages[0], "shedDoor", "vm2_vm1_outsideshed"},
+                                           {&stages[0], "wayBack", "vm2_vm1_backyard"},
+                                           {&stages[1], "noseLock", "vm2_vm1_outsideshed"},
+                                           {&stages[1], "shedDoor", "vm2_vm1_insideshed"},
+                                       });
+    expectLeads("vm2_vm1_insideshed", {
+                                          {&stages[0], "falconPoster", "vm2_vm1_closeup_falconposter"},
+                                          {&stages[0], "vise", "vm2_vm1_closeup_vise"},
+                                          {&stages[0], "doorway", "vm2_vm1_outsideshed"},
+                                          {&stages[2], "falconPoster", "vm2_vm1_insideshed"},
+                                          {&stages[2], "vise", "vm2_vm1_closeup_vise"},
+                                          {&stages[3], "vise", "vm2_vm1_insideshed"},
+                                      });
 }
 
 TEST_F(OldShed, TheFeetOfTheDoorAndOfTheLogPileLieOnTheWayBack) {

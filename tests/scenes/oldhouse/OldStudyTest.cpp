@@ -142,32 +142,18 @@ TEST_F(OldStudy, EachPlaceInTheStudyLeadsWhereTheStoryHasGot) {
                      &GameData::pepperMillTaken};
     const Flags emptied{&GameData::scalesBalanced, &GameData::oldStudyPaintingSlid, &GameData::oldStudySafeOpened,
                         &GameData::deedTaken};
-    struct Visit {
-        const Flags* stage;
-        const char* spot;
-        const char* leadsTo;
-    };
-    for (const auto& [stage, spot, leadsTo] : {
-             Visit{&none, "wayOut", "vm2_vm1_aroundcorner"},
-             Visit{&none, "bookcase", "vm2_vm1_closeup_bookcase"},
-             Visit{&none, "safe", "vm2_vm1_study"},
-             Visit{&none, "scales", "vm2_vm1_closeup_scales"},
-             Visit{&balanced, "safe", "vm2_vm1_closeup_safe"},
-             Visit{&balanced, "scales", "vm2_vm1_study"},
-             Visit{&open, "safe", "vm2_vm1_closeup_insidesafe"},
-             Visit{&open, "bookcase", "vm2_vm1_study"},
-             Visit{&emptied, "safe", "vm2_vm1_study"},
-             Visit{&emptied, "wayOut", "vm2_vm1_aroundcorner"},
-         }) {
-        SCOPED_TRACE(fmt::format("{} with {} flags", spot, stage->size()));
-        GameData state;
-        raise(state, {stage});
-        story() = state;
-        player.enter("vm2_vm1_study");
-        player.settle();
-        player.tap(spot);
-        EXPECT_EQ(scene(), leadsTo);
-    }
+    expectLeads("vm2_vm1_study", {
+                                     {&none, "wayOut", "vm2_vm1_aroundcorner"},
+                                     {&none, "bookcase", "vm2_vm1_closeup_bookcase"},
+                                     {&none, "safe", "vm2_vm1_study"},
+                                     {&none, "scales", "vm2_vm1_closeup_scales"},
+                                     {&balanced, "safe", "vm2_vm1_closeup_safe"},
+                                     {&balanced, "scales", "vm2_vm1_study"},
+                                     {&open, "safe", "vm2_vm1_closeup_insidesafe"},
+                                     {&open, "bookcase", "vm2_vm1_study"},
+                                     {&emptied, "safe", "vm2_vm1_study"},
+                                     {&emptied, "wayOut", "vm2_vm1_aroundcorner"},
+                                 });
 }
 
 TEST_F(OldStudy, ATapTurnsOnlyTheInnermostRingUnderItAndNothingBeyondTheOuterRing) {
