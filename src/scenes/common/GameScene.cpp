@@ -87,6 +87,12 @@ void GameScene::fadeOutBGMusic(double share) { game.music.fadeOutBGMusic(share *
 
 void GameScene::fadeInBGMusic() { game.music.fadeInBGMusic(); }
 
+void GameScene::changeMusicWithin(Duration fade) {
+    game.music.bgMusicFadeTime = fade;
+    if (std::exchange(musicFadeChanged, true)) return;
+    atCleanUp([this] { game.music.bgMusicFadeTime = Music::usualFadeTime; });
+}
+
 void GameScene::loopWhileAlive(std::string_view name, double factor) {
     playLoopingSFX(name, factor);
     if (soundscape) soundscape->loops.push_back({std::string(name), factor});

@@ -116,6 +116,8 @@ public:
     /// `fadeInBGMusic`.
     void fadeOutBGMusic(double share = 0);
     void fadeInBGMusic();
+    /// From now until this scene is cleaned up, the music changes lists, and starts its tracks, over `fade`.
+    void changeMusicWithin(Duration fade);
 
 private:
     Soundscape& heard() { return soundscape ? *soundscape : soundscape.emplace(); }
@@ -123,6 +125,7 @@ private:
     void onCleanUp() final;
 
     std::vector<Action> cleanUpActions;
+    bool musicFadeChanged = false;
     std::optional<Soundscape> soundscape{std::in_place};
 };
 

@@ -1,4 +1,3 @@
-#include "hud/Game.hpp"
 #include "scenes/common/Place.hpp"
 
 namespace vellmoor {
@@ -11,8 +10,6 @@ public:
     explicit OldRadio(Game& game) : CloseUp(game, "vm2_vm1_closeup_radio_bg.jpg") {
         if (gameData.oldHouseRadioOn) flicker();
         everywhere("radio").onTap([this] { gameData.oldHouseRadioOn ? switchOff() : switchOn(); });
-        // The quick change of music is the switch's alone.
-        atCleanUp([this] { this->game.music.bgMusicFadeTime = Music::usualFadeTime; });
     }
 
 private:
@@ -36,8 +33,9 @@ private:
     /// The old track gives way to the new within a tenth of a second, and Continue will start the same music.
     void tuneTo(int track, StoryPhase phase) {
         beginStoryPhase(phase);
-        game.music.bgMusicFadeTime = 100ms;
-        game.music.playMusic({track});
+        // The quick change of music is the switch's alone.
+        changeMusicWithin(100ms);
+        playMusic({track});
     }
 
     /// The lamp dims to a random glow and comes back, over and over.

@@ -147,6 +147,7 @@ private:
         after(500ms, [this] { leave(vm2_vm1_study); }).holdingBusy();
     }
 
+    /// The weight that lies in the attic's trunk until it is brought here.
     static constexpr int missing = 5;
 
     ScaleWeights weights{gameData.scaleWeightPlace};
