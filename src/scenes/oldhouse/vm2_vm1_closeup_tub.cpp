@@ -15,8 +15,10 @@ public:
         overlay(tubView, "vm2_vm1_closeup_tub_littledrain1.jpg", littleDrain, pulled && !taken);
         overlay(tubView, "vm2_vm1_closeup_tub_littledrain2.jpg", littleDrain, pulled && taken);
         emptyDrain.show(pulled);
+        // The drain's own picture is the tub's, three times nearer: it starts where that part of the tub lies, at a
+        // third of its size, and keeps to it all the way in.
         drainView.alpha = 0;
-        drainView.setScale(0.25);
+        drainView.setScale(1.0 / nearer);
         layMagnet();
 
         Rectangle& drain = everywhere("drain");
@@ -34,8 +36,12 @@ private:
     /// Where the key lands, seen from the drain view's centre.
     static constexpr Vec2 keyFell{270, -60};
 
+    /// How much nearer the drain's picture is than the whole tub's, and where the eye comes to rest over the tub.
+    static constexpr double nearer = 3;
+    static constexpr Vec2 tubAtTheEnd{1160, 800};
+
     Group& tubView = addGroup(sceneCentre);
-    Group& drainView = addGroup({249, 173});
+    Group& drainView = addGroup(sceneCentre + (sceneCentre - tubAtTheEnd) / nearer);
     // The drain's own picture, first in its view, so that the emptied drain lies over it.
     Image& drainBackground = overlay(drainView, "vm2_vm1_closeup_tub_bg2.jpg", {}, true);
     Image& emptyDrain = overlay(drainView, "vm2_vm1_closeup_tub_emptydrain.jpg", {12, 30});
@@ -53,8 +59,10 @@ private:
 
     /// The eye drops from the whole tub down into its drain.
     void zoomIntoDrain() {
-        animate(tubView, 1000ms).after(1000ms).scaleTo(3).moveTo({1160, 800}).ease(Ease::inOutQuad).holdingBusy();
-        animate(drainView, 1000ms).after(1000ms).fadeTo(1).scaleTo(1).moveTo(sceneCentre).ease(Ease::inOutQuad);
+        animate(tubView, 1000ms).after(1000ms).scaleTo(nearer).moveTo(tubAtTheEnd).ease(Ease::inOutQuad).holdingBusy();
+        animate(drainView, 1000ms).after(1000ms).scaleTo(1).moveTo(sceneCentre).ease(Ease::inOutQuad);
+        // Its light is its own: it takes over once it fills the screen, lest its edge show against the tub's.
+        animate(drainView, 300ms).after(2000ms).fadeTo(1).holdingBusy();
     }
 
     /// The key is saved as out of the drain in the tap: a game killed while the magnet lifts it finds it on the
